@@ -8,7 +8,7 @@ add_compile_options(-Wall -Wextra -Wshadow=local -Woverloaded-virtual -Wsuggest-
 # Records are filled by designated initializers that leave the other fields at their defaults.
 add_compile_options(-Wno-missing-field-initializers)
 # GCC 12 reports these inside std::string's own code.
-add_compile_options(-Wno-restrict)
+add_compile_options(-Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread)
 # Seeded placements must come out the same on every processor.
 add_compile_options(-ffp-contract=off)
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED)

@@ -30,7 +30,8 @@ template <class Enum>
 std::span<const std::string_view> EnumNames() {
     static const Detail::EnumNameTable names = []<int... Index>(std::integer_sequence<int, Index...>) {
         return Detail::ParseEnumNames(Detail::SignatureWith<static_cast<Enum>(Index + FirstNamedEnumValue)...>());
-    }(std::make_integer_sequence<int, NamedEnumValueCount>());
+    }
+    (std::make_integer_sequence<int, NamedEnumValueCount>());
     return names;
 }
 

@@ -42,7 +42,7 @@ std::string WriteDigits(double value, Digits digits) {
     while (std::ssize(decimals) > digits.MinDecimals && decimals.back() == '0') decimals.pop_back();
     if (whole == "0") whole.clear();
     if (std::ssize(whole) < digits.MinWhole) whole.insert(0, digits.MinWhole - whole.size(), '0');
-    for (auto at = std::ssize(whole) - 3; digits.Grouped && at > 0; at -= 3) whole.insert(at, ",");
+    for (auto at = std::ssize(whole) - 3; digits.Grouped && at > 0; at -= 3) whole.insert(whole.begin() + at, ',');
 
     return (value < 0 && rounded != 0 ? "-" : "") + whole + (decimals.empty() ? "" : ".") + decimals;
 }

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstddef>
+
+namespace Corvantis {
+
+/// How often operator new has been called in this process.
+size_t AllocationCount();
+
+}

@@ -1,0 +1,11 @@
+#include "app/GameTypes.h"
+
+#include "platform/PlatformTypes.h"
+
+namespace Corvantis {
+
+void RegisterGameTypes() {
+    RegisterPlatformTypes();
+}
+
+}

@@ -1,0 +1,9 @@
+#include "platform/core/Application.h"
+
+namespace Corvantis {
+
+std::string Application::Version() {
+    return QUORVEL_VERSION;
+}
+
+}

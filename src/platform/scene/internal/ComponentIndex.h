@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace Corvantis {
+
+/// Lists the components by type, so that a search or a phase of the frame visits only those that it concerns.
+class ComponentIndex {
+public:
+    /// Its object has become active or inactive.
+    void SetActive(Component& component, bool active);
+    /// It has been enabled or disabled.
+    void SetLive(Component& component, bool live);
+
+    void VisitActive(const Kind& kind, FunctionRef<bool(Component&)> visit);
+    /// Starts the components that wait for it, and then calls PhysicsUpdate, Update or LateUpdate.
+    void RunPhase(Hook phase, void (Component::*update)());
+
+private:
+    /// Keeps its order. A removal leaves a hole, so the list can change while it is being walked.
+    struct List {
+        uint32_t Component::*Slot;
+        std::vector<Component*> Entries;
+        size_t Holes = 0;
+        int Walkers = 0;
+    };
+
+    struct Bucket {
+        const TypeInfo& Type;
+        List Active{&Component::_activeSlot};
+        List Updating{&Component::_updateSlot};
+    };
+
+    Bucket& BucketOf(const Component& component);
+    static void SetListed(List& list, Component& component, bool listed);
+    static void CloseHoles(List& list);
+    void StartWaiting();
+
+    std::vector<std::unique_ptr<Bucket>> _byTypeIndex;
+    std::vector<Bucket*> _buckets;
+    std::vector<Bucket*> _updateOrder;
+    bool _updateOrderIsStale = false;
+    std::vector<Ref<Component>> _waitingToStart;
+    std::vector<Ref<Component>> _starting;
+};
+
+}
