@@ -16,4 +16,4 @@ find_library(TINYGLTF_LIBRARY tinygltf REQUIRED)
 
 pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
 
-pkg_check_modules(Media REQUIRED IMPORTED_TARGET openal vorbisfile theoradec)
+pkg_check_modules(Media REQUIRED IMPORTED_TARGET openal vorbisfile theoradec ogg)

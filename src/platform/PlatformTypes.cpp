@@ -1,11 +1,13 @@
 #include "platform/PlatformTypes.h"
 
+#include "platform/audio/AudioTypes.h"
 #include "platform/scene/Component.h"
 
 namespace Corvantis {
 
 void RegisterPlatformTypes() {
     RegisterTypes<SceneObject, Component>();
+    RegisterAudioTypes();
 }
 
 }

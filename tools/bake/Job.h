@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+
+namespace Corvantis::Bake {
+
+using FilePath = std::filesystem::path;
+
+/// Nothing when the file cannot be read.
+std::optional<std::string> TryReadFile(const FilePath& file);
+
+/// The baking of one source. A step reads every file through it, which is how the baker learns what to watch.
+class Job {
+public:
+    Job(FilePath root, FilePath source) : _root(std::move(root)), _source(std::move(source)) {}
+
+    /// The content folder.
+    const FilePath& Root() const { return _root; }
+    const FilePath& Source() const { return _source; }
+    const std::set<FilePath>& Inputs() const { return _inputs; }
+
+    /// Throws when the file cannot be read.
+    std::string Read(const FilePath& file);
+
+    /// The file of that name in the source's folder, or in the nearest one above it within the content folder.
+    std::optional<FilePath> FindShared(std::string_view name);
+
+private:
+    FilePath _root;
+    FilePath _source;
+    std::set<FilePath> _inputs;
+};
+
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "bake/models/Surface.h"
+#include "platform/math/Quaternion.h"
+
+namespace Corvantis::Bake {
+
+/// A rigid part of a finished model, placed within its parent.
+struct ModelNode {
+    std::string Name;
+    Vector3 Position;
+    Quaternion Rotation;
+    Bake::Surface Surface;
+    std::vector<ModelNode> Children;
+};
+
+/// The model as a binary glTF file, whose x runs the other way.
+std::string WriteGlb(const ModelNode& root, bool withUvs);
+
+}
