@@ -1,12 +1,14 @@
 #include "platform/PlatformTypes.h"
 
 #include "platform/audio/AudioTypes.h"
+#include "platform/render/RenderTypes.h"
 #include "platform/scene/Component.h"
 
 namespace Corvantis {
 
 void RegisterPlatformTypes() {
     RegisterTypes<SceneObject, Component>();
+    RegisterRenderTypes();
     RegisterAudioTypes();
 }
 

@@ -1,0 +1,3 @@
+// Plain vertex colours.
+
+#include "Unlit.glsl"

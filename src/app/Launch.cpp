@@ -1,0 +1,29 @@
+#include "app/Launch.h"
+
+#include <filesystem>
+
+#include "app/GameTypes.h"
+#include "platform/content/ContentFiles.h"
+#include "platform/core/Service.h"
+#include "platform/input/InputDevices.h"
+#include "platform/scene/SceneLoader.h"
+#include "platform/window/Window.h"
+
+namespace Corvantis {
+
+EngineOptions GameEngineOptions(const std::vector<std::string>& gameArguments) {
+    const std::string assets = Engine::FolderBesideProgram("assets");
+    if (!std::filesystem::is_directory(assets)) throw std::runtime_error("the asset folder " + assets + " is missing");
+    EngineOptions options{.AssetFolders = {assets}, .Arguments = {"quorvel"}};
+    options.Arguments.insert(options.Arguments.end(), gameArguments.begin(), gameArguments.end());
+    return options;
+}
+
+void StartGame(Window& window, bool touch) {
+    RegisterGameTypes();
+    window.Connect();
+    Service<InputDevices>().SetTouchSupported(touch);
+    Service<SceneLoader>().LoadNow("Intro");
+}
+
+}

@@ -1,0 +1,48 @@
+#include <fmt/format.h>
+
+#include <random>
+
+#include "app/Launch.h"
+#include "platform/core/Application.h"
+#include "platform/window/LaunchOptions.h"
+#include "platform/window/Window.h"
+
+namespace Corvantis {
+namespace {
+
+constexpr const char* Help = R"(usage: quorvel [options] [game arguments]
+
+  --fullscreen   fill the screen
+  --size WxH     open a window of this size (1280x720)
+  --touch        show the touch controls, and let the mouse act as a finger
+  --version      print the version
+  --help         print this text
+
+Game arguments:
+  language ID    play in this language from now on
+)";
+
+void Run(const LaunchOptions& launch) {
+    if (launch.Help) return fmt::print("{}", Help);
+    if (launch.Version) return fmt::print("Quorvel {}\n", Application::Version());
+
+    EngineOptions options = GameEngineOptions(launch.GameArguments);
+    options.Seed = static_cast<int32_t>(std::random_device()());
+    Window window({.Title = "Quorvel", .Size = launch.Size, .Fullscreen = launch.Fullscreen});
+    Engine engine(std::move(options));
+    StartGame(window, launch.Touch);
+    window.Run(engine);
+}
+
+}
+}
+
+int main(int count, char** arguments) {
+    try {
+        Corvantis::Run(Corvantis::LaunchOptions::Parse(std::vector<std::string>(arguments + 1, arguments + count)));
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "quorvel: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}

@@ -1,0 +1,26 @@
+#include "platform/render/GraphicsQuality.h"
+
+#include "platform/math/Scalar.h"
+
+namespace Corvantis {
+namespace {
+
+constexpr QualityPreset Presets[GraphicsQuality::HighestIndex + 1] = {
+    {.SceneScale = 0.5f, .MaxSceneHeight = 432, .Samples = 1, .SmallestDetail = 0.008f},
+    {.SceneScale = 0.7f, .MaxSceneHeight = 576, .Samples = 1, .SmallestDetail = 0.006f},
+    {.SceneScale = 1, .MaxSceneHeight = 720, .Samples = 1, .SmallestDetail = 0.004f},
+    {.SceneScale = 1, .MaxSceneHeight = 1080, .Samples = 2, .SmallestDetail = 0.002f},
+    {.SceneScale = 1, .MaxSceneHeight = 2160, .Samples = 4, .SmallestDetail = 0},
+};
+
+}
+
+void GraphicsQuality::SetIndex(int32_t index) {
+    _index = Clamp(index, 0, HighestIndex);
+}
+
+const QualityPreset& GraphicsQuality::Preset() const {
+    return Presets[_index];
+}
+
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "platform/render/DrawList.h"
+#include "platform/render/Texture.h"
+#include "platform/render/internal/ShaderProgram.h"
+
+namespace Corvantis {
+
+/// The calls to OpenGL. Resources are uploaded when they are first drawn. A null target is the screen.
+class GraphicsDevice {
+public:
+    /// Needs a current context.
+    GraphicsDevice();
+
+    /// Without a colour only depth is cleared.
+    void Clear(RenderTexture* target, std::optional<Color> color);
+    void Draw(RenderTexture* target, const DrawList& list, const Matrix4& viewProjection, const PropertyBlock& globals);
+    /// Stretches the source over the target.
+    void Copy(Texture& source, RenderTexture* target);
+    /// The pixels must have the source's size already.
+    void Read(RenderTexture* source, PixelBuffer& pixels);
+    void Finish();
+
+private:
+    void Target(RenderTexture* target);
+    void Allocate(RenderTexture& target);
+    void Resolve(RenderTexture& target);
+    void Upload(Texture& texture);
+    void Bind(uint32_t unit, Texture& texture);
+    void Bind(Mesh& mesh);
+    void BindInstances(uint32_t first);
+    void SetParameters(ShaderProgram& program, const Drawable& drawable, const PropertyBlock& globals);
+
+    bool _hasHalfFloatTargets;
+    int32_t _maxSamples = 0;
+    ShaderProgram _copy;
+    GpuHandle _instances{GpuObject::Buffer};
+    Texture _white, _black;
+    RenderTexture _readable;  ///< What a precise texture passes through to be read as bytes.
+};
+
+}

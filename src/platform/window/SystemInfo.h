@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace Corvantis {
+
+enum class DeviceType { Unknown, Handheld, Desktop };
+enum class GraphicsInterface { Null, OpenGLES3 };
+/// Of textures whose sides are not powers of two.
+enum class NpotSupport { None, Full };
+
+/// What the game is running on. Nothing here identifies one device or its owner. A number that cannot be known is 0.
+struct SystemInfo {
+    std::string DeviceModel;
+    DeviceType Device = DeviceType::Unknown;
+    std::string OperatingSystem;
+    std::string ProcessorType;
+    int32_t ProcessorCount = 0;
+    int32_t ProcessorMegahertz = 0;
+    int32_t MemoryMegabytes = 0;
+
+    GraphicsInterface Graphics = GraphicsInterface::Null;
+    std::string GraphicsName, GraphicsVendor, GraphicsVersion;
+    int32_t GraphicsId = 0, GraphicsVendorId = 0;  ///< On the PCI bus.
+    int32_t GraphicsMegabytes = 0;
+    bool GraphicsMultiThreaded = false;  ///< The game draws from its main thread.
+    int32_t ShaderLevel = 0;             ///< Ten times the version of OpenGL ES.
+    int32_t MaxCubemapSize = 0, MaxTextureSize = 0, RenderTargetCount = 0;
+    NpotSupport Npot = NpotSupport::None;
+
+    bool SupportsArrayTextures = false, Supports3DTextures = false, SupportsCubemapArrays = false;
+    bool SupportsComputeShaders = false, SupportsInstancing = false, SupportsSparseTextures = false;
+    bool SupportsDepthTextures = false, SupportsFloatTargets = false;
+    bool SupportsAccelerometer = false, SupportsGyroscope = false, SupportsLocationService = false;
+    bool SupportsAudio = false, SupportsVibration = false;
+
+    /// Slow: it reads files and wakes drivers.
+    static SystemInfo Gather();
+};
+
+}
