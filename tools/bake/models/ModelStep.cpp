@@ -89,9 +89,9 @@ ModelNode Reflected(ModelNode node) {
     return node;
 }
 
-ModelNode WithSuffix(ModelNode node, std::string_view side) {
-    node.Name += side;
-    for (ModelNode& child : node.Children) child = WithSuffix(child, side);
+ModelNode OnSide(ModelNode node, std::string_view side) {
+    node.Name.insert(0, side);
+    for (ModelNode& child : node.Children) child = OnSide(child, side);
     return node;
 }
 
@@ -123,8 +123,8 @@ public:
         DefaultMaterial(node.Surface, part.Material);
         for (const ModelPart& childPart : part.Parts) {
             const ModelNode child = Build(childPart);
-            if (childPart.Mirror) node.Children.push_back(WithSuffix(Reflected(child), "Left"));
-            node.Children.push_back(WithSuffix(child, childPart.Mirror ? "Right" : ""));
+            if (childPart.Mirror) node.Children.push_back(OnSide(Reflected(child), "Left"));
+            node.Children.push_back(OnSide(child, childPart.Mirror ? "Right" : ""));
         }
         return node;
     }
