@@ -3,7 +3,9 @@
 #include <random>
 
 #include "app/Launch.h"
+#include "platform/audio/Speakers.h"
 #include "platform/core/Application.h"
+#include "platform/core/Service.h"
 #include "platform/window/LaunchOptions.h"
 #include "platform/window/Window.h"
 
@@ -30,6 +32,7 @@ void Run(const LaunchOptions& launch) {
     options.Seed = static_cast<int32_t>(std::random_device()());
     Window window({.Title = "Quorvel", .Size = launch.Size, .Fullscreen = launch.Fullscreen});
     Engine engine(std::move(options));
+    Service<Speakers>().Open();
     StartGame(window, launch.Touch);
     window.Run(engine);
 }

@@ -3,6 +3,7 @@
 #include "platform/audio/AudioTypes.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/scene/Component.h"
+#include "platform/video/VideoTypes.h"
 
 namespace Corvantis {
 
@@ -10,6 +11,7 @@ void RegisterPlatformTypes() {
     RegisterTypes<SceneObject, Component>();
     RegisterRenderTypes();
     RegisterAudioTypes();
+    RegisterVideoTypes();
 }
 
 }

@@ -25,9 +25,14 @@ struct LatestModel {
 DataNode NodeToTemplate(const GltfModel::Node& node, const GltfModel& model, const std::string& modelName) {
     DataNode object = DataNode::Record();
     object.Set("Name", DataNode::Text(node.Name));
-    WriteValue(node.Position, object.Set("Position", {}));
-    WriteValue(node.Rotation, object.Set("Rotation", {}));
-    WriteValue(node.Scale, object.Set("Scale", {}));
+    const auto set = [&object](const char* key, const auto& value) {
+        DataNode written;
+        WriteValue(value, written);
+        object.Set(key, std::move(written));
+    };
+    set("Position", node.Position);
+    set("Rotation", node.Rotation);
+    set("Scale", node.Scale);
 
     if (node.Geometry) {
         DataNode& renderer = object.Set("Components", DataNode::List()).Append(DataNode::Record());

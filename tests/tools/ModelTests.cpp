@@ -19,7 +19,8 @@ TEST_F(ModelsTest, ABakedModelLoadsAsItWasWritten) {
         ASSERT_EQ(mesh.Indices.size(), 36u);
         for (size_t i = 0; i < mesh.Indices.size(); i += 3) {
             const auto corner = [&](size_t k) { return mesh.Vertices[mesh.Indices[i + k]]; };
-            const Vector3 facing = Cross(corner(1).Position - corner(0).Position, corner(2).Position - corner(0).Position);
+            const Vector3 facing =
+                Cross(corner(1).Position - corner(0).Position, corner(2).Position - corner(0).Position);
             const Vector3 outwards = corner(0).Position - Vector3(side * 5, 0, 0);
             EXPECT_THAT(glm::abs(outwards), IsNear(Vector3(1, 2, 3)));
             EXPECT_GT(Dot(facing, outwards), 0);
