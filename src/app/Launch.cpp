@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/GameTypes.h"
+#include "framework/touches/TouchFilter.h"
 #include "platform/content/ContentFiles.h"
 #include "platform/core/Service.h"
 #include "platform/input/InputDevices.h"
@@ -23,6 +24,7 @@ void StartGame(Window& window, bool touch) {
     RegisterGameTypes();
     window.Connect();
     Service<InputDevices>().SetTouchSupported(touch);
+    Touches::TouchFilter::Install();
     Service<SceneLoader>().LoadNow("Intro");
 }
 

@@ -3,6 +3,7 @@
 #include "platform/audio/AudioTypes.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/scene/Component.h"
+#include "platform/ui/UiTypes.h"
 #include "platform/video/VideoTypes.h"
 
 namespace Corvantis {
@@ -12,6 +13,7 @@ void RegisterPlatformTypes() {
     RegisterRenderTypes();
     RegisterAudioTypes();
     RegisterVideoTypes();
+    RegisterUiTypes();
 }
 
 }

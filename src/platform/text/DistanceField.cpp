@@ -1,0 +1,47 @@
+#include "platform/text/DistanceField.h"
+
+namespace Corvantis {
+namespace {
+
+/// Positive inside the outline.
+float SignedDistance(std::span<const OutlineEdge> outline, Vector2 point) {
+    float nearest = Infinity;
+    int winding = 0;
+    for (const OutlineEdge& edge : outline) {
+        const Vector2 along = edge.To - edge.From;
+        const Vector2 offset = point - edge.From;
+        const float t = Clamp01(Dot(offset, along) / std::max(LengthSquared(along), 1e-12f));
+        nearest = std::min(nearest, LengthSquared(offset - along * t));
+
+        const bool rises = along.y > 0;
+        const bool spansPoint = (edge.From.y <= point.y) != (edge.To.y <= point.y);
+        if (spansPoint && (along.x * offset.y > along.y * offset.x) == rises) winding += rises ? 1 : -1;
+    }
+    return winding != 0 ? std::sqrt(nearest) : -std::sqrt(nearest);
+}
+
+}
+
+DistanceField DistanceField::From(std::span<const OutlineEdge> outline) {
+    if (outline.empty()) return {};
+    Vector2 min(Infinity), max(-Infinity);
+    for (const OutlineEdge& edge : outline) {
+        min = glm::min(min, edge.From);
+        max = glm::max(max, edge.From);
+    }
+
+    DistanceField field;
+    const Vector2 extent = (max - min + 2 * Range) * PixelsPerEm;
+    field.Size = {CeilToInt(extent.x), CeilToInt(extent.y)};
+    field.Area = {min - Range, Vector2(field.Size) / PixelsPerEm};
+    field.Pixels.reserve(field.Size.x * field.Size.y);
+    for (int32_t y = 0; y < field.Size.y; ++y) {
+        for (int32_t x = 0; x < field.Size.x; ++x) {
+            const float distance = SignedDistance(outline, field.Area.Min + (Vector2(x, y) + 0.5f) / PixelsPerEm);
+            field.Pixels.push_back(static_cast<uint8_t>(RoundToInt(InverseLerp(-Range, Range, distance) * 255)));
+        }
+    }
+    return field;
+}
+
+}

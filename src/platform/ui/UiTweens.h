@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/tween/Tween.h"
+
+namespace Corvantis {
+
+class CanvasGroup;
+class Graphic;
+class Image;
+class RectTransform;
+
+namespace Tweens {
+
+Tween Fade(CanvasGroup& target, float alpha, float duration);
+/// Of an image or a label. It leaves the other channels alone.
+Tween Fade(Graphic& target, float alpha, float duration);
+Tween Recolor(Graphic& target, Color color, float duration);
+Tween Fill(Image& target, float amount, float duration);
+/// Like any tween of a pose, it belongs to the rectangle's object.
+Tween AnchoredMove(RectTransform& target, Vector2 position, float duration);
+
+}
+
+}

@@ -1,0 +1,41 @@
+#include "platform/ui/internal/SpriteAtlas.h"
+
+namespace Corvantis {
+namespace {
+
+constexpr Vector2Int PageSize{2048, 1024};
+constexpr int32_t LargestSide = 512;
+/// The edge pixels are repeated this far out, so that no neighbour shows through down to a quarter of the size.
+constexpr int32_t Margin = 4;
+
+}
+
+SpriteAtlas::Page::Page() : Packer(PageSize) {
+    Picture.Pixels.Reset(PageSize);
+}
+
+const SpriteAtlas::Entry& SpriteAtlas::Find(Sprite& sprite) {
+    const auto found = _entries.find(sprite);
+    return found != _entries.end() ? found->second : _entries[sprite] = Add(sprite.Pixels);
+}
+
+SpriteAtlas::Entry SpriteAtlas::Add(const PixelBuffer& pixels) {
+    const Vector2Int size = pixels.Size();
+    if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > LargestSide) return {};
+
+    const Vector2Int room = size + 2 * Margin;
+    const auto free = _pages.back().Packer.Place(room);
+    const Vector2Int corner = free ? *free : _pages.emplace_back().Packer.Place(room).value();
+
+    Texture& page = _pages.back().Picture;
+    for (int32_t y = 0; y < room.y; ++y) {
+        for (int32_t x = 0; x < room.x; ++x) {
+            const Vector2Int source = glm::clamp(Vector2Int(x, y) - Margin, Vector2Int(0), size - 1);
+            page.Pixels.At(corner.x + x, corner.y + y) = pixels.At(source.x, source.y);
+        }
+    }
+    page.ApplyRows(corner.y, room.y);
+    return {&page, {Vector2(corner + Margin) / Vector2(PageSize), Vector2(size) / Vector2(PageSize)}};
+}
+
+}

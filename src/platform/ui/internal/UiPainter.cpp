@@ -1,0 +1,102 @@
+#include "platform/ui/internal/UiPainter.h"
+
+#include "platform/render/DrawList.h"
+#include "platform/render/Material.h"
+#include "platform/render/Texture.h"
+#include "platform/text/DistanceField.h"
+#include "platform/text/Font.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/internal/SpriteAtlas.h"
+
+namespace Corvantis {
+namespace {
+
+constexpr Rect WholeTexture{{0, 0}, {1, 1}};
+/// Of the distance field's range. The rest is needed to smooth the edge.
+constexpr float LargestSwell = 0.85f;
+
+}
+
+void UiPainter::Clear() {
+    _mesh.Clear();
+    _batches.assign(1, {});
+}
+
+void UiPainter::BeginGraphic(const Graphic& graphic, const Matrix4& transform, float alpha) {
+    _transform = transform;
+    _tint = graphic.Tint().WithAlpha(graphic.Tint().a * alpha);
+    _pattern.Custom.z = graphic.Additive;
+    SetColor(graphic.Color);
+}
+
+void UiPainter::SetColor(Color color) {
+    _pattern.Color = Color32::From(color * _tint);
+}
+
+void UiPainter::UseSprite(Ref<Sprite> sprite) {
+    if (!sprite) return UseTexture(nullptr);
+    const SpriteAtlas::Entry& entry = Service<SpriteAtlas>().Find(*sprite);
+    entry.Page ? Use(Source::Picture, entry.Page, entry.Uv) : UseTexture(sprite);
+}
+
+void UiPainter::UseTexture(Ref<Texture> texture) {
+    Use(texture ? Source::Picture : Source::Plain, texture.Get(), WholeTexture);
+}
+
+void UiPainter::UseFont(Font& font, float swell) {
+    Use(Source::Glyph, &font.Atlas(), WholeTexture);
+    _pattern.Custom.y = 0.5f - 0.5f * std::min(swell / DistanceField::Range, LargestSwell);
+}
+
+void UiPainter::Use(Source source, Texture* texture, const Rect& uvArea) {
+    _pattern.Custom.x = static_cast<float>(source);
+    _uvArea = uvArea;
+    if (!texture) return;
+    const auto slot = source == Source::Glyph ? &Batch::Glyphs : &Batch::Picture;
+    if (const Texture* bound = _batches.back().*slot; bound && bound != texture) {
+        _batches.push_back({{static_cast<uint32_t>(_mesh.Indices.size())}});
+    }
+    _batches.back().*slot = texture;
+}
+
+Vertex UiPainter::VertexAt(Vector2 position, Vector2 uv) const {
+    Vertex vertex = _pattern;
+    vertex.Position = _transform[0] * position.x + _transform[1] * position.y + _transform[3];
+    vertex.Uv = _uvArea.Min + _uvArea.Size * uv;
+    return vertex;
+}
+
+void UiPainter::Quad(const Rect& rect, const Rect& uv) {
+    if (_pattern.Color.a == 0) return;
+    const auto corner = [&](Vector2 at) { return VertexAt(rect.Min + rect.Size * at, uv.Min + uv.Size * at); };
+    _mesh.AddQuad(corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0}));
+}
+
+void UiPainter::Fan(const Rect& rect, std::span<const Vector2> points) {
+    const auto first = static_cast<uint32_t>(_mesh.Vertices.size());
+    for (const Vector2& point : points) _mesh.Vertices.push_back(VertexAt(rect.Min + rect.Size * point, point));
+    for (uint32_t i = 2; i < points.size(); ++i) {
+        _mesh.Indices.insert(_mesh.Indices.end(), {first, first + i - 1, first + i});
+    }
+}
+
+void UiPainter::Finish() {
+    _mesh.Apply();
+    if (_blocks.size() < _batches.size()) _blocks.resize(_batches.size());
+    auto end = static_cast<uint32_t>(_mesh.Indices.size());
+    for (size_t i = _batches.size(); i-- > 0;) {
+        IndexRange& range = _batches[i].Range;
+        range.Count = std::exchange(end, range.First) - range.First;
+        _blocks[i].SetTexture("_GlyphTex", _batches[i].Glyphs);
+    }
+}
+
+void UiPainter::Submit(DrawList& list, const Matrix4& transform) {
+    for (size_t i = 0; i < _batches.size(); ++i) {
+        if (_batches[i].Range.Count == 0) continue;
+        if (!_material) _material = Assets::Load<Material>("Materials/Interface");
+        list.Add({&_mesh, _batches[i].Range, _material.Get(), _batches[i].Picture, {&_blocks[i]}}, transform);
+    }
+}
+
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <span>
+
+#include "platform/render/Mesh.h"
+#include "platform/render/PropertyBlock.h"
+
+namespace Corvantis {
+
+class DrawList;
+class Font;
+class Graphic;
+class Material;
+class Sprite;
+
+/// Gathers graphics into one mesh. Text, plain colour and the sprites of the atlas share a draw call; only another
+/// texture or another font starts a new one.
+class UiPainter {
+public:
+    /// Keeps the memory.
+    void Clear();
+    /// The transform leads from the graphic's space to the mesh's; the alpha is that of its canvas groups.
+    void BeginGraphic(const Graphic& graphic, const Matrix4& transform, float alpha);
+    void Finish();
+
+    /// In place of the graphic's own.
+    void SetColor(Color color);
+    // What the shapes that follow are filled with. Without a sprite or texture it is plain colour.
+    void UseSprite(Ref<Sprite> sprite);
+    void UseTexture(Ref<Texture> texture);
+    /// The glyphs grow by `swell` ems all round.
+    void UseFont(Font& font, float swell);
+
+    void Quad(const Rect& rect, const Rect& uv);
+    /// Triangles from the first point to each pair of the others. The points are fractions of the rectangle.
+    void Fan(const Rect& rect, std::span<const Vector2> points);
+
+    const Bounds& MeshBounds() const { return _mesh.LocalBounds(); }
+    void Submit(DrawList& list, const Matrix4& transform);
+
+private:
+    /// The shader knows these by their numbers.
+    enum class Source { Plain, Picture, Glyph };
+
+    struct Batch {
+        IndexRange Range;
+        Texture* Picture = nullptr;
+        Texture* Glyphs = nullptr;
+    };
+
+    void Use(Source source, Texture* texture, const Rect& uvArea);
+    Vertex VertexAt(Vector2 position, Vector2 uv) const;
+
+    Mesh _mesh;
+    std::vector<Batch> _batches;
+    std::vector<PropertyBlock> _blocks;  ///< One for each batch; it never shrinks.
+    Ref<Material> _material;
+
+    Matrix4 _transform{1};
+    Color _tint;
+    Vertex _pattern;
+    Rect _uvArea;
+};
+
+}
