@@ -1,8 +1,12 @@
 #include "platform/PlatformTypes.h"
 
+#include "platform/animation/AnimationTypes.h"
 #include "platform/audio/AudioTypes.h"
+#include "platform/cameras/CameraTypes.h"
+#include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/scene/Component.h"
+#include "platform/terrain/TerrainTypes.h"
 #include "platform/ui/UiTypes.h"
 #include "platform/video/VideoTypes.h"
 
@@ -10,6 +14,10 @@ namespace Corvantis {
 
 void RegisterPlatformTypes() {
     RegisterTypes<SceneObject, Component>();
+    RegisterPhysicsTypes();
+    RegisterTerrainTypes();
+    RegisterAnimationTypes();
+    RegisterCameraTypes();
     RegisterRenderTypes();
     RegisterAudioTypes();
     RegisterVideoTypes();
