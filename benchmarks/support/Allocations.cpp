@@ -1,21 +1,28 @@
 #include "support/Allocations.h"
 
-#include <atomic>
 #include <cstdlib>
 #include <new>
 
+#include "platform/core/Service.h"
+#include "platform/render/Graphics.h"
+
 namespace {
 
-std::atomic<size_t> allocations;
+thread_local size_t allocations = 0;
+thread_local bool isCounting = false;  ///< Other threads must not look at the services.
 
 }
 
 size_t Corvantis::AllocationCount() {
+    isCounting = true;
     return allocations;
 }
 
 void* operator new(size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (isCounting) {
+        const auto* render = Corvantis::ExistingService<Corvantis::RenderStats>();
+        allocations += !render || !render->IsInDriver;
+    }
     if (void* memory = std::malloc(size > 0 ? size : 1)) return memory;
     throw std::bad_alloc();
 }

@@ -4,7 +4,7 @@
 
 namespace Corvantis {
 
-/// How often operator new has been called in this process.
+/// How often operator new has been called on this thread, outside the graphics driver, since it first asked.
 size_t AllocationCount();
 
 }

@@ -3,6 +3,7 @@
 #include "platform/animation/AnimationTypes.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/cameras/CameraTypes.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/scene/Component.h"
@@ -19,6 +20,7 @@ void RegisterPlatformTypes() {
     RegisterAnimationTypes();
     RegisterCameraTypes();
     RegisterRenderTypes();
+    RegisterParticleTypes();
     RegisterAudioTypes();
     RegisterVideoTypes();
     RegisterUiTypes();

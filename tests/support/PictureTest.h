@@ -13,7 +13,7 @@ struct OffscreenWindow {
 
 /// A SceneTest that really draws, offscreen. It takes a tenth of a second to start, so use it for pictures only. The
 /// screen is drawn when it is captured, not in every frame.
-class PictureTest : private OffscreenWindow, public SceneTest {
+class PictureTest : protected OffscreenWindow, public SceneTest {
 protected:
     explicit PictureTest(Vector2Int size = {64, 64}) : OffscreenWindow{Window({.Size = size, .Offscreen = true})} {
         TheWindow.Connect();

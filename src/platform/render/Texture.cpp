@@ -10,10 +10,10 @@ std::unique_ptr<T> LoadFields(const AssetFile& file) {
     return texture;
 }
 
-template <class T>
-std::unique_ptr<T> LoadImage(const AssetFile& file) {
+/// Any image may have a sprite's fields, even where it serves as a plain texture.
+std::unique_ptr<Sprite> LoadImage(const AssetFile& file) {
     const AssetFile fields(file.Files, file.Name, ".json");
-    auto texture = fields.Exists() ? LoadFields<T>(fields) : std::make_unique<T>();
+    auto texture = fields.Exists() ? LoadFields<Sprite>(fields) : std::make_unique<Sprite>();
     const std::string bytes = file.Read();
     try {
         texture->Pixels = PixelBuffer::DecodePng(bytes);
@@ -30,7 +30,7 @@ void Texture::Describe(TypeBuilder<Texture>& type) {
 }
 
 std::unique_ptr<Texture> Texture::Load(const AssetFile& file) {
-    return LoadImage<Texture>(file);
+    return LoadImage(file);
 }
 
 void Texture::ApplyRows(int32_t first, int32_t count) {
@@ -46,7 +46,7 @@ void Sprite::Describe(TypeBuilder<Sprite>& type) {
 }
 
 std::unique_ptr<Sprite> Sprite::Load(const AssetFile& file) {
-    auto sprite = LoadImage<Sprite>(file);
+    auto sprite = LoadImage(file);
     if (sprite->PixelsPerUnit <= 0) file.Fail("PixelsPerUnit must be above 0");
     sprite->Pixels.SpreadIntoTransparency();
     return sprite;

@@ -6,6 +6,7 @@
 #include "platform/content/internal/TreeBuilder.h"
 #include "platform/core/Application.h"
 #include "platform/core/Guard.h"
+#include "platform/core/Stopwatch.h"
 #include "platform/scene/internal/SceneGraph.h"
 
 namespace Corvantis {
@@ -35,6 +36,7 @@ SceneLoader::~SceneLoader() = default;
 
 std::shared_ptr<SceneLoad> SceneLoader::LoadInBackground(std::string name) {
     Cancel();
+    _busySeconds = 0;
     _job = std::make_unique<Job>(std::make_shared<SceneLoad>(name),
                                  std::async(std::launch::async, ReadScene, std::cref(Service<ContentFiles>()), name));
     return _job->Status;
@@ -49,6 +51,8 @@ void SceneLoader::LoadNow(std::string name) {
 
 void SceneLoader::Advance() {
     if (!_job) return;
+    const Stopwatch stopwatch;
+    const Finally count([&] { _busySeconds += stopwatch.Seconds(); });
     SceneLoad& status = *_job->Status;
     if (_job->Container) {
         if (status.AllowActivation) Finish(*std::exchange(_job, nullptr));

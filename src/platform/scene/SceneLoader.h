@@ -38,6 +38,9 @@ public:
     /// For start-up and tools, between frames. Throws a ContentError, and then leaves the old scene as it is.
     void LoadNow(std::string name);
 
+    /// For tools: how long the latest background load has kept the main thread busy, by the machine's own clock.
+    double BusySeconds() const { return _busySeconds; }
+
     /// For the Engine.
     void Advance();
     void Cancel();
@@ -49,6 +52,7 @@ private:
 
     std::string _activeName;
     std::unique_ptr<Job> _job;
+    double _busySeconds = 0;
 };
 
 }

@@ -1,8 +1,7 @@
 #include "platform/render/internal/Painter.h"
 
-#include <chrono>
-
 #include "platform/core/Service.h"
+#include "platform/core/Stopwatch.h"
 #include "platform/render/internal/GraphicsDevice.h"
 #include "platform/window/Screen.h"
 
@@ -18,11 +17,11 @@ void Painter::Connect() {
 template <class Work>
 void Painter::InDriver(const View& view, Work work) {
     if (!_device || !view.IsShown) return;
-    const auto start = std::chrono::steady_clock::now();
+    const Stopwatch stopwatch;
     _stats.IsInDriver = true;
     work();
     _stats.IsInDriver = false;
-    _stats.DriverSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    _stats.DriverSeconds += stopwatch.Seconds();
 }
 
 void Painter::Clear(const View& view, std::optional<Color> color) {

@@ -1,0 +1,63 @@
+#include "drive/FrameStatistics.h"
+
+#include <unistd.h>
+
+#include <fstream>
+#include <numeric>
+
+#include "drive/Inspection.h"
+#include "platform/core/Service.h"
+#include "platform/core/Stopwatch.h"
+#include "platform/render/Graphics.h"
+#include "platform/scene/SceneLoader.h"
+#include "support/Allocations.h"
+
+namespace Corvantis::Drive {
+namespace {
+
+double ResidentMegabytes() {
+    uint64_t totalPages = 0, residentPages = 0;
+    std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
+    return static_cast<double>(residentPages * sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+}
+
+FrameStatistics::FrameStatistics() {
+    Service<SceneLoader>().Activated.Add(this, [this] { _hasLoaded = true; });
+}
+
+void FrameStatistics::Measure(FunctionRef<void()> frame) {
+    const RenderStats& render = Service<RenderStats>();
+    const RenderStats before = render;
+    const size_t allocationsBefore = AllocationCount();
+    const Stopwatch stopwatch;
+    frame();
+    const double ms = stopwatch.Seconds() * 1000;
+
+    _totals.Allocations += AllocationCount() - allocationsBefore;
+    _totals.FrameMs += ms;
+    _totals.SimulationMs.push_back(ms - (render.DriverSeconds - before.DriverSeconds) * 1000);
+    _totals.MostDrawCalls = std::max(_totals.MostDrawCalls, render.DrawCalls - before.DrawCalls);
+    _totals.MostTriangles = std::max(_totals.MostTriangles, render.Triangles - before.Triangles);
+    if (std::exchange(_hasLoaded, false)) {
+        _totals.LongestLoadMs = std::max(_totals.LongestLoadMs, Service<SceneLoader>().BusySeconds() * 1000);
+    }
+}
+
+std::string FrameStatistics::Report() {
+    Totals totals = std::exchange(_totals, {});
+    std::vector<double>& simulation = totals.SimulationMs;
+    std::ranges::sort(simulation);
+    const double frames = std::max<size_t>(simulation.size(), 1);
+    return fmt::format(
+        R"({{"frames":{},"sim_ms_mean":{:.3f},"sim_ms_p99":{:.3f},"frame_ms_mean":{:.3f},"draw_calls_max":{},)"
+        R"("triangles_max":{},"allocations_per_frame":{:.2f},"load_ms_max":{:.1f},"rss_mb":{:.1f},)"
+        R"("state_hash":"{:016x}"}})",
+        simulation.size(), std::reduce(simulation.begin(), simulation.end()) / frames,
+        simulation.empty() ? 0 : simulation[(simulation.size() * 99 + 99) / 100 - 1], totals.FrameMs / frames,
+        totals.MostDrawCalls, totals.MostTriangles, totals.Allocations / frames, totals.LongestLoadMs,
+        ResidentMegabytes(), StateHash());
+}
+
+}

@@ -1,0 +1,82 @@
+#include "drive/Session.h"
+
+#include "app/Launch.h"
+#include "drive/Words.h"
+#include "platform/core/Application.h"
+#include "platform/core/Format.h"
+#include "platform/core/Service.h"
+#include "platform/render/Graphics.h"
+#include "platform/window/LaunchOptions.h"
+
+namespace Corvantis::Drive {
+namespace {
+
+EngineOptions EngineOptionsFor(const Options& options) {
+    EngineOptions engine = GameEngineOptions(options.GameArguments);
+    engine.AssetFolders.push_back(Engine::FolderBesideProgram("test-assets"));
+    engine.Seed = options.Seed;
+    engine.IsRepeatable = true;
+    return engine;
+}
+
+}
+
+Options Options::Parse(std::span<const std::string> arguments) {
+    Options options;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        const auto value = [&] { return ++i < arguments.size() ? arguments[i] : std::string(); };
+        const auto number = [&](double min, double max) {
+            const double given = ParseNumber(value()).value_or(min - 1);
+            if (given >= min && given <= max) return given;
+            throw std::invalid_argument(Format("{0} needs a number from {1:F0} to {2:F0}", argument, min, max));
+        };
+        if (argument == "--") {
+            options.GameArguments.assign(arguments.begin() + i + 1, arguments.end());
+            break;
+        } else if (argument == "--seed") {
+            options.Seed = static_cast<int32_t>(number(INT32_MIN, INT32_MAX));
+        } else if (argument == "--fps") {
+            options.FramesPerSecond = static_cast<float>(number(1, 1000));
+        } else if (argument == "--size") {
+            options.Size = ParseScreenSize(value());
+        } else if (argument == "--touch") {
+            options.Touch = true;
+        } else if (argument == "--draw") {
+            options.Draw = true;
+        } else if (options.Script.empty() && !argument.starts_with("--")) {
+            options.Script = argument;
+        } else {
+            throw std::invalid_argument(Format("did not expect '{0}'", argument));
+        }
+    }
+    if (options.Script.empty()) throw std::invalid_argument("expected a script, or - for standard input");
+    return options;
+}
+
+Session::Session(const Options& options)
+    : _options(options),
+      _window({.Size = options.Size, .Offscreen = true}),
+      _engine(EngineOptionsFor(options)),
+      _devices(_window, options.Seed) {
+    Graphics::SetDrawsScreen(options.Draw);
+    StartGame(_window, options.Touch);
+}
+
+void Session::RunFrame() {
+    _statistics.Measure([this] {
+        _window.PumpEvents();
+        _engine.RunFrame(1.0 / _options.FramesPerSecond);
+        if (_options.Draw) Graphics::Finish();
+    });
+}
+
+bool Session::RunUntil(FunctionRef<bool()> condition, float seconds) {
+    for (int32_t frames = CeilToInt(seconds * _options.FramesPerSecond - 0.01f); !condition(); --frames) {
+        if (frames <= 0 || Service<Application>().QuitRequested) return false;
+        RunFrame();
+    }
+    return true;
+}
+
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "drive/Devices.h"
+#include "drive/FrameStatistics.h"
+#include "platform/scene/Engine.h"
+#include "platform/window/Window.h"
+
+namespace Corvantis::Drive {
+
+struct Options {
+    int32_t Seed = 0;
+    float FramesPerSecond = 60;
+    Vector2Int Size = Screen::DefaultSize;
+    bool Touch = false;
+    bool Draw = false;
+    std::string Script;  ///< A path, or "-" for standard input.
+    std::vector<std::string> GameArguments;
+
+    /// Throws std::invalid_argument.
+    static Options Parse(std::span<const std::string> arguments);
+};
+
+/// The real game, offscreen, on a clock that moves only when it is told to.
+class Session {
+public:
+    explicit Session(const Options& options);
+
+    Drive::Devices& Devices() { return _devices; }
+    FrameStatistics& Statistics() { return _statistics; }
+    bool HasTouch() const { return _options.Touch; }
+
+    void RunFrame();
+    /// Runs frames until the condition, which is tested before each, holds. False when the seconds pass first, or the
+    /// game quits.
+    bool RunUntil(FunctionRef<bool()> condition, float seconds);
+
+private:
+    Options _options;
+    Window _window;
+    Engine _engine;
+    Drive::Devices _devices;
+    FrameStatistics _statistics;
+};
+
+}
