@@ -16,4 +16,7 @@ find_library(TINYGLTF_LIBRARY tinygltf REQUIRED)
 
 pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
 
+find_library(RECAST_LIBRARY Recast REQUIRED)
+find_library(DETOUR_LIBRARY Detour REQUIRED)
+
 pkg_check_modules(Media REQUIRED IMPORTED_TARGET openal vorbisfile theoradec ogg)

@@ -3,6 +3,7 @@
 #include "platform/animation/AnimationTypes.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/cameras/CameraTypes.h"
+#include "platform/navigation/NavigationTypes.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
@@ -17,6 +18,7 @@ void RegisterPlatformTypes() {
     RegisterTypes<SceneObject, Component>();
     RegisterPhysicsTypes();
     RegisterTerrainTypes();
+    RegisterNavigationTypes();
     RegisterAnimationTypes();
     RegisterCameraTypes();
     RegisterRenderTypes();

@@ -100,9 +100,11 @@ void Collider::OnLayerChanged() {
 }
 
 Fixture& Collider::GetFixture() {
+    constexpr size_t UsualPairCount = 8;
     if (!_fixture) {
         _fixture = std::make_unique<Fixture>();
         _fixture->Owner = this;
+        _fixture->Pairs.reserve(UsualPairCount);
     }
     return *_fixture;
 }

@@ -203,6 +203,14 @@ void Shape::ForEachTriangle(Vector3 from, Vector3 to, Vector3 extents, Visit vis
                                       ToBullet(glm::max(start, end) + reach));
 }
 
+void Shape::VisitTriangles(const Bounds& box, FunctionRef<void(const Triangle&)> visit) const {
+    const Vector3 center = ToLocal(box.Center);
+    ForEachTriangle(center, center, box.Transformed(glm::mat4_cast(Inverse(Rotation))).Extents,
+                    [&](const Triangle& local) {
+                        visit({ToWorld(local.A), ToWorld(local.B), ToWorld(local.C)});
+                    });
+}
+
 std::optional<SurfacePoint> Shape::Cast(const Ray& ray, float radius, float maxDistance) const {
     // Starting near the shape, and in its frame, keeps the numbers small and so precise.
     constexpr float RunUp = 0.1f;

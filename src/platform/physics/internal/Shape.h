@@ -9,6 +9,7 @@
 #include <memory>
 #include <variant>
 
+#include "platform/core/FunctionRef.h"
 #include "platform/math/Triangle.h"
 #include "platform/physics/internal/Bullet.h"
 
@@ -62,6 +63,9 @@ public:
     bool OverlapsSphere(Vector3 center, float radius) const;
     /// This shape must be convex.
     bool Overlaps(const Shape& other) const;
+
+    /// For a mesh or a terrain: visits, in world space, the triangles that may reach into the box.
+    void VisitTriangles(const Bounds& box, FunctionRef<void(const Triangle&)> visit) const;
 
     /// Where this convex shape is within `reach` of a terrain; distances below zero are depths. Returns how many.
     size_t FindTerrainContacts(const Shape& terrain, float reach, std::span<SurfacePoint> contacts) const;
