@@ -216,12 +216,22 @@ Tween LocalMove(SceneObject& target, Vector3 position, float duration) {
     return OfPose<&SceneObject::LocalPosition, &SceneObject::SetLocalPosition>(target, position, duration);
 }
 
-Tween LocalMoveY(SceneObject& target, float y, float duration) {
-    const auto set = [&target](float value) {
-        target.SetLocalPosition({target.LocalPosition().x, value, target.LocalPosition().z});
+static Tween LocalMoveAlong(SceneObject& target, int axis, float to, float duration) {
+    const auto set = [&target, axis](float value) {
+        Vector3 position = target.LocalPosition();
+        position[axis] = value;
+        target.SetLocalPosition(position);
     };
     return To(
-        target, [&target] { return target.LocalPosition().y; }, set, y, duration);
+        target, [&target, axis] { return target.LocalPosition()[axis]; }, set, to, duration);
+}
+
+Tween LocalMoveX(SceneObject& target, float x, float duration) {
+    return LocalMoveAlong(target, 0, x, duration);
+}
+
+Tween LocalMoveY(SceneObject& target, float y, float duration) {
+    return LocalMoveAlong(target, 1, y, duration);
 }
 
 Tween Scale(SceneObject& target, Vector3 scale, float duration) {

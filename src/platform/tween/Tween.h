@@ -81,6 +81,7 @@ Tween To(const Object& target, Get get, Set set, std::type_identity_t<T> to, flo
 
 Tween Move(SceneObject& target, Vector3 position, float duration);
 Tween LocalMove(SceneObject& target, Vector3 position, float duration);
+Tween LocalMoveX(SceneObject& target, float x, float duration);
 Tween LocalMoveY(SceneObject& target, float y, float duration);
 Tween Scale(SceneObject& target, Vector3 scale, float duration);
 /// Moves the three Euler angles, so a relative tween can make whole turns.
