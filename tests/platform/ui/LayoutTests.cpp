@@ -83,7 +83,7 @@ TEST_F(LayoutTest, ColumnsAndRowsLineUpTheirActiveChildren) {
     At("C/Column/Row").SetLocalPosition({-800, 0, 0});
     RunFrames();
     EXPECT_THAT(At("C/Column/Row").LocalPosition(), IsNear(Vector3(-800, -40, 0)));
-    Tweens::LocalMoveX(At("C/Column/Row"), 0, 0.1f);
+    Tweens::LocalMoveX(At("C/Column/Row"), 200, 0.1f);
     RunSeconds(0.2f);
     EXPECT_THAT(OnScreen("C/Column/Row"), IsNear(Vector4(0, 505, 200, 535)));
 }
