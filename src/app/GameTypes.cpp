@@ -1,11 +1,13 @@
 #include "app/GameTypes.h"
 
+#include "framework/FrameworkTypes.h"
 #include "platform/PlatformTypes.h"
 
 namespace Corvantis {
 
 void RegisterGameTypes() {
     RegisterPlatformTypes();
+    RegisterFrameworkTypes();
 }
 
 }

@@ -61,7 +61,7 @@ public:
         promise_type() = default;
         template <class First, class... Rest>
         promise_type([[maybe_unused]] First& first, Rest&...) {
-            if constexpr (std::is_convertible_v<First*, const Object*>) {
+            if constexpr (std::is_convertible_v<std::remove_reference_t<First>*, const Object*>) {
                 Subject = static_cast<const Object&>(first).Identity();
             }
         }

@@ -1,0 +1,36 @@
+#include "framework/FrameworkTypes.h"
+
+#include "framework/behaviours/EventRelays.h"
+#include "framework/behaviours/Orientation.h"
+#include "framework/behaviours/SetActive.h"
+#include "framework/behaviours/TweenedScale.h"
+#include "framework/groups/GroupedObject.h"
+#include "framework/math/ScriptableCurve.h"
+#include "framework/pools/CleanupBehaviours.h"
+#include "framework/pools/ObjectPool.h"
+#include "framework/pools/PooledEffectCleanup.h"
+#include "framework/pools/Preinstantiator.h"
+#include "framework/singleton/CoroutineRunner.h"
+#include "framework/timing/Framerate.h"
+#include "framework/updates/UpdateManager.h"
+
+namespace Corvantis {
+
+void RegisterFrameworkTypes() {
+    RegisterTypes<Coroutines::CoroutineRunner, Updates::UpdateManager>();
+    RegisterTypes<Timing::TimingManager, Timing::SetTimeScale>();
+    RegisterTypes<Framerate::FramerateManager, Framerate::TargetFramerate>();
+
+    RegisterTypes<Pools::ObjectPool, Pools::Preinstantiator, Pools::PooledChildrenCleanup, OffscreenCleanup>();
+    RegisterTypes<Pools::PooledEffect, Pools::PooledEffectCleanup, Pools::PooledEffectManager>();
+
+    RegisterTypes<Groups::ObjectGroupsManager, Groups::GroupedObject>();
+
+    RegisterTypes<Util::SetActiveOnAwake, Util::SetActiveOnEnable, Util::SetActiveForDuration, Util::EnableOnAwake>();
+    RegisterTypes<Util::OnEnabledEvents, Util::DelayedAction, Visibility::RendererEvents>();
+    RegisterTypes<Util::SetActiveTweened, Util::TweenedScale>();
+    RegisterTypes<Orientation::ParallelToGround, Orientation::SetRotationOnEnable, Orientation::SetRotationOnUpdate>();
+    RegisterTypes<SnapToPosition, Curves::ScriptableCurve>();
+}
+
+}
