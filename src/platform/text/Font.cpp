@@ -14,7 +14,7 @@ namespace {
 
 /// Room for about 400 glyphs.
 constexpr Vector2Int AtlasSize{1024, 1024};
-constexpr int EdgesPerCurve = 6;
+constexpr int EdgesPerCurve = 4;
 
 template <class T, auto Destroy>
 using Owned = std::unique_ptr<T, decltype([](T* object) { Destroy(object); })>;
