@@ -4,6 +4,7 @@
 #include "framework/behaviours/Orientation.h"
 #include "framework/behaviours/SetActive.h"
 #include "framework/behaviours/TweenedScale.h"
+#include "framework/behaviours/VideoStream.h"
 #include "framework/groups/GroupedObject.h"
 #include "framework/math/ScriptableCurve.h"
 #include "framework/pools/CleanupBehaviours.h"
@@ -28,7 +29,7 @@ void RegisterFrameworkTypes() {
 
     RegisterTypes<Util::SetActiveOnAwake, Util::SetActiveOnEnable, Util::SetActiveForDuration, Util::EnableOnAwake>();
     RegisterTypes<Util::OnEnabledEvents, Util::DelayedAction, Visibility::RendererEvents>();
-    RegisterTypes<Util::SetActiveTweened, Util::TweenedScale>();
+    RegisterTypes<Util::SetActiveTweened, Util::TweenedScale, Video::VideoStream>();
     RegisterTypes<Orientation::ParallelToGround, Orientation::SetRotationOnEnable, Orientation::SetRotationOnUpdate>();
     RegisterTypes<SnapToPosition, Curves::ScriptableCurve>();
 }

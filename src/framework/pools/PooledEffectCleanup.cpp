@@ -3,6 +3,7 @@
 #include "framework/extensions/DebugExtensions.h"
 #include "framework/pools/ObjectPool.h"
 #include "framework/timing/Framerate.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Random.h"
 
 namespace Corvantis::Pools {
@@ -45,7 +46,9 @@ void PooledEffectCleanup::Describe(TypeBuilder<PooledEffectCleanup>& type) {
         .Operation("Return", &PooledEffectCleanup::Return);
 }
 
-void PooledEffectCleanup::Awake() {}
+void PooledEffectCleanup::Awake() {
+    if (WaitForAudio) _audio = GetComponentInChildren<AudioSource>();
+}
 
 void PooledEffectCleanup::OnEnable() {
     const float now = CurrentTime();
@@ -64,6 +67,7 @@ bool PooledEffectCleanup::IsReturnable() {
     const float now = CurrentTime();
     if (IsCutShortBySlowFrames()) return true;
     if (MaxDuration > 0 && now >= _cleanupForcedTime) return true;
+    if (WaitForAudio && _audio && _audio->IsPlaying()) return false;
     return Duration <= 0 || now >= _cleanupEligibleTime;
 }
 

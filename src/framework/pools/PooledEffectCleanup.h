@@ -2,6 +2,10 @@
 
 #include "framework/timing/Timing.h"
 
+namespace Corvantis {
+class AudioSource;
+}
+
 namespace Corvantis::Pools {
 
 /// Says when an effect is finished. The scene's PooledEffectManager asks it.
@@ -30,6 +34,7 @@ private:
     void OnEnable() override;
     bool IsCutShortBySlowFrames();
 
+    Ref<AudioSource> _audio;
     float _cleanupEligibleTime = 0;
     float _cleanupForcedTime = 0;
     float _framerateCheckTime = 0;

@@ -11,7 +11,8 @@ namespace {
 class VideoStreamTest : public SceneTest {
 protected:
     VideoStreamTest() {
-        LoadScene(R"({"Name": "Screen", "Components": [{"Type": "RectTransform"}, {"Type": "RawImage"}, {"Type": "AudioSource"},
+        LoadScene(
+            R"({"Name": "Screen", "Components": [{"Type": "RectTransform"}, {"Type": "RawImage"}, {"Type": "AudioSource"},
             {"Type": "VideoStream", "Image": ".", "Filename": "TwoSlides.ogv"}]})");
     }
 
