@@ -9,13 +9,22 @@ namespace {
 
 constexpr float LongestDecodedClip = 10;
 
+/// The decoder loses the start of a sound that shares its file with a video, so it is given the sound's pages alone.
+std::string VorbisPagesOf(std::string_view file) {
+    std::string bytes;
+    for (const ogg_page& page : FindOggStream(file, VorbisSignature)) {
+        bytes.append(page.header, page.body + page.body_len);
+    }
+    return bytes;
+}
+
 }
 
 std::unique_ptr<AudioClip> AudioClip::Load(const AssetFile& file) {
-    const std::string bytes = file.Read();
+    const std::string whole = file.Read();
     auto clip = std::make_unique<AudioClip>();
     try {
-        SplitOggPages(bytes);
+        const std::string bytes = VorbisPagesOf(whole);
         VorbisReader reader(bytes);
         clip->_channels = reader.Channels();
         clip->_sampleRate = reader.SampleRate();

@@ -5,7 +5,9 @@
 
 namespace Corvantis {
 
-std::vector<ogg_page> SplitOggPages(std::string_view bytes) {
+namespace {
+
+std::vector<ogg_page> SplitIntoPages(std::string_view bytes) {
     ogg_sync_state sync;
     ogg_sync_init(&sync);
     const auto size = static_cast<long>(bytes.size());
@@ -25,6 +27,19 @@ std::vector<ogg_page> SplitOggPages(std::string_view bytes) {
     if (pages.empty()) throw std::runtime_error("not an Ogg file");
     if (offset != size || !ogg_page_eos(&pages.back())) throw std::runtime_error("the file is damaged or cut short");
     return pages;
+}
+
+}
+
+std::vector<ogg_page> FindOggStream(std::string_view bytes, std::string_view signature) {
+    std::vector<ogg_page> stream;
+    for (const ogg_page& page : SplitIntoPages(bytes)) {
+        const std::string_view body(reinterpret_cast<const char*>(page.body), static_cast<size_t>(page.body_len));
+        const bool belongs = stream.empty() ? ogg_page_bos(&page) && body.starts_with(signature)
+                                            : ogg_page_serialno(&page) == ogg_page_serialno(&stream.front());
+        if (belongs) stream.push_back(page);
+    }
+    return stream;
 }
 
 }

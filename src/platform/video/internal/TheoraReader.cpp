@@ -12,11 +12,6 @@ namespace {
 constexpr size_t HeaderCount = 3;
 constexpr uint32_t LargestSide = 4096;
 
-bool Opens(const ogg_page& page, std::string_view signature) {
-    const std::string_view body(reinterpret_cast<const char*>(page.body), static_cast<size_t>(page.body_len));
-    return ogg_page_bos(&page) && body.starts_with(signature);
-}
-
 ogg_packet View(std::vector<unsigned char>& bytes) {
     return {.packet = bytes.data(), .bytes = static_cast<long>(bytes.size()), .b_o_s = 1, .granulepos = -1};
 }
@@ -31,16 +26,14 @@ Color32 ToColor(int luma, int blue, int red) {
 }
 
 TheoraReader::TheoraReader(std::string_view file) {
-    std::vector<ogg_page> pages = SplitOggPages(file);
-    _hasSound = std::ranges::any_of(pages, [](const ogg_page& page) { return Opens(page, "\x01vorbis"); });
-    const auto first = std::ranges::find_if(pages, [](const ogg_page& page) { return Opens(page, "\x80theora"); });
-    if (first == pages.end()) throw std::runtime_error("not an Ogg Theora video");
+    std::vector<ogg_page> pages = FindOggStream(file, TheoraSignature);
+    _hasSound = !FindOggStream(file, VorbisSignature).empty();
+    if (pages.empty()) throw std::runtime_error("not an Ogg Theora video");
 
     ogg_stream_state stream;
-    ogg_stream_init(&stream, ogg_page_serialno(&*first));
+    ogg_stream_init(&stream, ogg_page_serialno(&pages.front()));
     const Finally clearStream([&] { ogg_stream_clear(&stream); });
     for (ogg_page& page : pages) {
-        // The pages of other streams are turned away.
         ogg_stream_pagein(&stream, &page);
         for (ogg_packet packet; ogg_stream_packetout(&stream, &packet) > 0;) {
             _frames.emplace_back(packet.packet, packet.packet + packet.bytes);
