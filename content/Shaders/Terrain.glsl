@@ -49,13 +49,12 @@ void main() {
     albedo *= 1.0 + 0.45 * pattern;
 
     float cover = SludgeCover(EnvironmentAt(uv.zw).r);
-    float edge = min(300.0 * fwidth(cover), 1.0);  // Ground that is evenly half polluted does not glow.
     cover += 2.4 * pattern * cover * (1.0 - cover);
     // Darker than on the things that stand in it, so that they stand out.
     vec3 oily = mix(albedo, Sludge(albedo), _PollutionStrength) * vec3(0.68, 0.65, 0.8) * (1.0 + 0.7 * pattern);
     albedo = mix(albedo, oily, smoothstep(0.1, 0.4, cover));
 
-    float glow = smoothstep(0.0, 0.2, cover) * (1.0 - smoothstep(0.2, 0.75, cover)) * edge * _PollutionCleanupStrength;
+    float glow = smoothstep(0.0, 0.2, cover) * (1.0 - smoothstep(0.2, 0.75, cover)) * _PollutionCleanupStrength;
     vec3 color = mix(albedo * light.rgb, _PollutionCleanupColor.rgb + 0.15 * glow, min(0.85 * glow, 1.0));
     outColor = vec4(Hazed(color, light.a), 1.0);
 }

@@ -1,6 +1,7 @@
 #include "framework/FrameworkTypes.h"
 
 #include "framework/behaviours/EventRelays.h"
+#include "framework/behaviours/Facing.h"
 #include "framework/behaviours/Orientation.h"
 #include "framework/behaviours/SetActive.h"
 #include "framework/behaviours/TweenedScale.h"
@@ -23,7 +24,8 @@ void RegisterFrameworkTypes() {
     RegisterTypes<Framerate::FramerateManager, Framerate::TargetFramerate>();
 
     RegisterTypes<Pools::ObjectPool, Pools::Preinstantiator, Pools::PooledChildrenCleanup, OffscreenCleanup>();
-    RegisterTypes<Pools::PooledEffect, Pools::PooledEffectCleanup, Pools::PooledEffectManager>();
+    RegisterTypes<Pools::PooledEffect, Pools::PooledEffectCleanup, Pools::PooledEffectManager,
+                  Pools::PooledRigidbody>();
 
     RegisterTypes<Groups::ObjectGroupsManager, Groups::GroupedObject>();
 
@@ -31,7 +33,7 @@ void RegisterFrameworkTypes() {
     RegisterTypes<Util::OnEnabledEvents, Util::DelayedAction, Visibility::RendererEvents>();
     RegisterTypes<Util::SetActiveTweened, Util::TweenedScale, Video::VideoStream>();
     RegisterTypes<Orientation::ParallelToGround, Orientation::SetRotationOnEnable, Orientation::SetRotationOnUpdate>();
-    RegisterTypes<SnapToPosition, Curves::ScriptableCurve>();
+    RegisterTypes<Facing, SnapToPosition, Curves::ScriptableCurve>();
 }
 
 }

@@ -1,10 +1,25 @@
 #include "framework/pools/CleanupBehaviours.h"
 
 #include "framework/pools/ObjectPool.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace Corvantis {
 
 using Pools::ObjectPool;
+
+void Pools::PooledRigidbody::Describe(TypeBuilder<PooledRigidbody>& type) {
+    type.Field("Rigidbody", &PooledRigidbody::Rigidbody);
+}
+
+void Pools::PooledRigidbody::Start() {
+    if (!Rigidbody) Rigidbody = GetComponent<Corvantis::Rigidbody>();
+}
+
+void Pools::PooledRigidbody::OnDisable() {
+    if (!Rigidbody) return;
+    Rigidbody->SetVelocity({});
+    Rigidbody->SetAngularVelocity({});
+}
 
 void Pools::PooledChildrenCleanup::OnDisable() {
     for (int index = Host().ChildCount() - 1; index >= 0; --index) {

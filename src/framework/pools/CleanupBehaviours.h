@@ -2,7 +2,23 @@
 
 #include "platform/scene/Component.h"
 
+namespace Corvantis {
+class Rigidbody;
+}
+
 namespace Corvantis::Pools {
+
+/// Stops a body when it is switched off, so that it does not come out of the pool with its old motion.
+class PooledRigidbody : public Component {
+public:
+    Ref<Corvantis::Rigidbody> Rigidbody;  ///< Unset: the one on this object.
+
+    static void Describe(TypeBuilder<PooledRigidbody>& type);
+
+private:
+    void Start() override;
+    void OnDisable() override;
+};
 
 /// Cleans up its object's children when it is switched off. Pooled ones stay below it.
 class PooledChildrenCleanup : public Component {

@@ -1,3 +1,4 @@
+#include "platform/core/Random.h"
 #include "platform/physics/PhysicsTest.h"
 
 namespace Corvantis {
@@ -94,6 +95,45 @@ TEST_F(CallbackTest, EitherSideMayBeDestroyedInACallback) {
             EXPECT_THAT(survivor->Heard, testing::AnyOf("", "("));
             EXPECT_EQ(survivor->Stays, 0);
         }
+    }
+}
+
+TEST_F(CallbackTest, EveryEntryGetsItsExitThroughRandomChanges) {
+    AddFloor();
+    std::vector<Ref<TouchProbe>> probes;
+    const auto meddle = [&] {
+        SceneObject& object = probes[Random::Range(0, static_cast<int32_t>(probes.size()))]->Host();
+        Rigidbody& body = *object.GetComponent<Rigidbody>();
+        const bool mostly = Random::Value() < 0.75f;
+        switch (Random::Range(0, 7)) {
+            case 0: return object.SetActive(mostly);
+            case 1: return body.SetDetectCollisions(mostly);
+            case 2: return body.SetKinematic(!mostly);
+            case 3: return body.SetEnabled(mostly);
+            case 4: return object.GetComponent<Collider>()->SetTrigger(!mostly);
+            case 5: return object.SetLocalScale(Vector3(Random::Range(0.0f, 2.0f)));
+            default: return object.SetPosition(Random::InsideUnitSphere() * 2.0f + Direction::Up);
+        }
+    };
+    for (int i = 0; i < 24; ++i) {
+        Rigidbody& body = i % 3 == 0   ? AddBody({})
+                          : i % 3 == 1 ? AddBody<BoxCollider>({})
+                                       : AddBody<CapsuleCollider>({});
+        probes.push_back(body.Host().AddComponent<TouchProbe>());
+        probes.back()->Entered = [&](Collider&) { meddle(); };
+    }
+    for (int step = 0; step < 500; ++step) {
+        for (int i = 0; i < 4; ++i) meddle();
+        RunFrames();
+    }
+    for (const Ref<TouchProbe> probe : probes) probe->Host().SetActive(false);
+    RunFrames();
+
+    for (const Ref<TouchProbe> probe : probes) {
+        const auto count = [&](char mark) { return std::ranges::count(probe->Heard, mark); };
+        EXPECT_GT(count('(') * count('['), 0);
+        EXPECT_EQ(count('('), count(')'));
+        EXPECT_EQ(count('['), count(']'));
     }
 }
 

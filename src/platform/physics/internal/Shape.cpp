@@ -49,6 +49,16 @@ bool ConvexShapesOverlap(const btConvexShape& a, const btTransform& poseA, const
            result.distance <= a.getMargin() + b.getMargin();
 }
 
+/// Adds to the `count` contacts in the buffer; once that is full, in the place of a farther one.
+void KeepNearest(std::span<SurfacePoint> buffer, size_t& count, const SurfacePoint& contact) {
+    if (count < buffer.size()) {
+        buffer[count++] = contact;
+        return;
+    }
+    SurfacePoint& farthest = *std::ranges::max_element(buffer, {}, &SurfacePoint::Distance);
+    if (contact.Distance < farthest.Distance) farthest = contact;
+}
+
 /// Finds up to two contacts, which is enough to lie still in a valley.
 template <class Add>
 void FindSphereContacts(const Heightfield& heights, Vector3 center, float radius, float reach, Add add) {
@@ -68,13 +78,7 @@ void FindSphereContacts(const Heightfield& heights, Vector3 center, float radius
         const Vector3 point = triangle.ClosestPoint(center);
         const float distance = Distance(center, point);
         if (distance > radius + reach || distance < SmallestSize / 2) return;
-        const SurfacePoint contact{point, (center - point) / distance, distance - radius};
-        if (count < found.size()) {
-            found[count++] = contact;
-        } else if (auto farthest = std::ranges::max_element(found, {}, &SurfacePoint::Distance);
-                   contact.Distance < farthest->Distance) {
-            *farthest = contact;
-        }
+        KeepNearest(found, count, {point, (center - point) / distance, distance - radius});
     });
     if (count == 0) return;
 
@@ -290,12 +294,7 @@ size_t Shape::FindTerrainContacts(const Shape& terrain, float reach, std::span<S
     size_t count = 0;
     const auto add = [&](SurfacePoint contact) {
         contact.Point += terrain.Position;
-        if (count < contacts.size()) {
-            contacts[count++] = contact;
-        } else if (auto farthest = std::ranges::max_element(contacts, {}, &SurfacePoint::Distance);
-                   contact.Distance < farthest->Distance) {
-            *farthest = contact;
-        }
+        KeepNearest(contacts, count, contact);
     };
 
     // The shape stands on spheres at the corners of its core: ground is too smooth to poke up between them.
