@@ -4,8 +4,14 @@
 #include "framework/behaviours/Facing.h"
 #include "framework/behaviours/Orientation.h"
 #include "framework/behaviours/SetActive.h"
+#include "framework/behaviours/SetSortingLayer.h"
 #include "framework/behaviours/TweenedScale.h"
 #include "framework/behaviours/VideoStream.h"
+#include "framework/debugging/DebugLineRenderer.h"
+#include "framework/debugging/DebugUtil.h"
+#include "framework/debugging/EditorAids.h"
+#include "framework/debugging/GizmoDrawer.h"
+#include "framework/debugging/TouchVisualization.h"
 #include "framework/groups/GroupedObject.h"
 #include "framework/math/ScriptableCurve.h"
 #include "framework/pools/CleanupBehaviours.h"
@@ -34,6 +40,11 @@ void RegisterFrameworkTypes() {
     RegisterTypes<Util::SetActiveTweened, Util::TweenedScale, Video::VideoStream>();
     RegisterTypes<Orientation::ParallelToGround, Orientation::SetRotationOnEnable, Orientation::SetRotationOnUpdate>();
     RegisterTypes<Facing, SnapToPosition, Curves::ScriptableCurve>();
+    RegisterTypes<SnapToPosition, Curves::ScriptableCurve>();
+    RegisterTypes<Rendering::SetSortingLayer>();
+
+    RegisterTypes<Debugging::DebugUtil, Debugging::DebugLineRenderer, Touches::TouchVisualization>();
+    RegisterTypes<Gizmo::CircleGizmoDrawer, Routes::Route>();
 }
 
 }

@@ -5,6 +5,7 @@
 #include "framework/timing/Framerate.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Random.h"
+#include "platform/particles/ParticleSystem.h"
 
 namespace Corvantis::Pools {
 
@@ -48,6 +49,7 @@ void PooledEffectCleanup::Describe(TypeBuilder<PooledEffectCleanup>& type) {
 
 void PooledEffectCleanup::Awake() {
     if (WaitForAudio) _audio = GetComponentInChildren<AudioSource>();
+    if (WaitForParticles) _particles = GetComponentInChildren<ParticleSystem>();
 }
 
 void PooledEffectCleanup::OnEnable() {
@@ -68,6 +70,7 @@ bool PooledEffectCleanup::IsReturnable() {
     if (IsCutShortBySlowFrames()) return true;
     if (MaxDuration > 0 && now >= _cleanupForcedTime) return true;
     if (WaitForAudio && _audio && _audio->IsPlaying()) return false;
+    if (WaitForParticles && _particles && _particles->ParticleCount() > 0) return false;
     return Duration <= 0 || now >= _cleanupEligibleTime;
 }
 

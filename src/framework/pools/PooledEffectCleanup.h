@@ -4,6 +4,7 @@
 
 namespace Corvantis {
 class AudioSource;
+class ParticleSystem;
 }
 
 namespace Corvantis::Pools {
@@ -35,6 +36,7 @@ private:
     bool IsCutShortBySlowFrames();
 
     Ref<AudioSource> _audio;
+    Ref<ParticleSystem> _particles;
     float _cleanupEligibleTime = 0;
     float _cleanupForcedTime = 0;
     float _framerateCheckTime = 0;

@@ -26,7 +26,29 @@ void InputDevices::BeginFrame() {
     _anyButtonDown = std::exchange(_comingButtonDown, false);
     _pointerChanges.swap(_comingPointerChanges);
     _comingPointerChanges.clear();
+    UpdateTouches();
     Service<InputMapping>().BeginFrame();
+}
+
+void InputDevices::UpdateTouches() {
+    _touches.clear();
+    for (const PointerChange& change : _pointerChanges) {
+        if (change.Id == MousePointerId) continue;
+        const TouchPhase phases[] = {TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended, TouchPhase::Cancelled};
+        const FingerTouch touch{change.Id, phases[static_cast<size_t>(change.Phase)], change.Position};
+        const auto earlier = std::ranges::find(_touches, change.Id, &FingerTouch::FingerId);
+        if (earlier != _touches.end() && earlier->Phase == TouchPhase::Moved) {
+            *earlier = touch;
+        } else if (earlier != _touches.end() && touch.Phase == TouchPhase::Moved) {
+            earlier->Position = touch.Position;
+        } else {
+            _touches.push_back(touch);
+        }
+    }
+    for (const Finger& finger : _fingers) {
+        if (std::ranges::find(_touches, finger.Id, &FingerTouch::FingerId) != _touches.end()) continue;
+        _touches.push_back({finger.Id, TouchPhase::Stationary, finger.Position});
+    }
 }
 
 InputController& InputDevices::Connect(ControllerType type, InputController::Motors motors) {

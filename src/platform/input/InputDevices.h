@@ -24,6 +24,14 @@ struct PointerChange {
     Vector2 Position;  ///< In screen pixels.
 };
 
+enum class TouchPhase { Began, Moved, Stationary, Ended, Cancelled };
+
+struct FingerTouch {
+    int32_t FingerId = 0;
+    TouchPhase Phase = TouchPhase::Began;
+    Vector2 Position;  ///< In screen pixels.
+};
+
 /// The state of the keyboard, the mouse, the touch screen and the pads. What they report between two frames shows
 /// from the start of the next. Gameplay reads named actions through InputMapping instead.
 class InputDevices {
@@ -44,6 +52,8 @@ public:
     /// While it is set, the mouse acts as a finger.
     void SetTouchSupported(bool supported) { _touchSupported = supported; }
     int32_t TouchCount() const { return static_cast<int32_t>(_fingers.size()); }
+    /// The fingers of this frame, with those just lifted. One that came and went between two frames is listed twice.
+    std::span<const FingerTouch> Touches() const { return _touches; }
     /// What the mouse and the fingers did since the last frame, in order.
     std::span<const PointerChange> PointerChanges() const { return _pointerChanges; }
 
@@ -77,6 +87,7 @@ private:
     };
 
     void BeginFrame();
+    void UpdateTouches();
     InputController& Connect(ControllerType type, InputController::Motors motors = {});
     void SetElement(InputController& controller, int32_t element, float value);
     void NoteActivity(InputController& controller, bool buttonPress = false);
@@ -89,6 +100,7 @@ private:
     ButtonLatch _pointer;
     Vector2 _mousePosition;
     std::vector<Finger> _fingers;
+    std::vector<FingerTouch> _touches;
     std::vector<PointerChange> _pointerChanges, _comingPointerChanges;
     bool _anyButtonDown = false, _comingButtonDown = false;
     bool _touchSupported = false;
