@@ -40,7 +40,6 @@ void RegisterFrameworkTypes() {
     RegisterTypes<Util::SetActiveTweened, Util::TweenedScale, Video::VideoStream>();
     RegisterTypes<Orientation::ParallelToGround, Orientation::SetRotationOnEnable, Orientation::SetRotationOnUpdate>();
     RegisterTypes<Facing, SnapToPosition, Curves::ScriptableCurve>();
-    RegisterTypes<SnapToPosition, Curves::ScriptableCurve>();
     RegisterTypes<Rendering::SetSortingLayer>();
 
     RegisterTypes<Debugging::DebugUtil, Debugging::DebugLineRenderer, Touches::TouchVisualization>();

@@ -168,6 +168,7 @@ void RunLine(Session& session, const std::string& line) {
     const std::string name = words.Next("a command");
     const auto* command = std::ranges::find(Commands, name, [](const auto& entry) { return entry.first; });
     if (command == std::end(Commands)) Fail("there is no command '{0}'", name);
+    if (Service<Application>().QuitRequested && name != "wait" && name != "stats") Fail("the game has quit");
     command->second(session, words);
     words.ExpectEnd();
 }

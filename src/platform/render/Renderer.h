@@ -20,6 +20,7 @@ public:
     PropertyBlock& SlotProperties(int32_t slot);
 
     /// Whether the last frame had it in the view of an enabled camera. Cameras rendered by hand do not count.
+    /// Deactivating the object clears it without a notice.
     bool IsVisible() const { return _isVisible; }
     const Bounds& WorldBounds();
 

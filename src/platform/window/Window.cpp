@@ -8,6 +8,7 @@
 #include "platform/input/internal/InputEvents.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/GraphicsQuality.h"
+#include "platform/render/internal/IgnoredLeaks.h"
 #include "platform/scene/Engine.h"
 #include "platform/window/FramePacer.h"
 
@@ -57,6 +58,7 @@ struct Window::Native {
 };
 
 Window::Window(const Options& options) : _native(std::make_unique<Native>()) {
+    const IgnoredLeaks ofTheDriver;
     KeepFreedMemory();
     if (options.Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);

@@ -3,6 +3,7 @@
 #include "platform/core/Service.h"
 #include "platform/core/Stopwatch.h"
 #include "platform/render/internal/GraphicsDevice.h"
+#include "platform/render/internal/IgnoredLeaks.h"
 #include "platform/window/Screen.h"
 
 namespace Corvantis {
@@ -17,6 +18,7 @@ void Painter::Connect() {
 template <class Work>
 void Painter::InDriver(const View& view, Work work) {
     if (!_device || !view.IsShown) return;
+    const IgnoredLeaks ofTheDriver;
     const Stopwatch stopwatch;
     _stats.IsInDriver = true;
     work();
