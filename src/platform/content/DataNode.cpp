@@ -119,6 +119,7 @@ DataNode DataNode::Integer(int64_t value) {
 }
 
 DataNode DataNode::Float(float value) {
+    if (std::isinf(value)) return Text(value > 0 ? "Infinity" : "-Infinity");
     DataNode node(Kind::Number);
     const std::string digits = fmt::format("{}", value);
     std::from_chars(digits.data(), digits.data() + digits.size(), node._number);
@@ -212,6 +213,7 @@ DataNode& DataNode::Set(std::string key, DataNode value) {
 
 template <>
 Json DataNode::ToLibraryValue<Json>() const {
+    if (std::isnan(_number)) Fail("JSON cannot hold NaN");
     switch (_kind) {
         case Kind::Null: return nullptr;
         case Kind::Bool: return AsBool();

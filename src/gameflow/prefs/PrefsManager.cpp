@@ -1,0 +1,64 @@
+#include "gameflow/prefs/PrefsManager.h"
+
+#include "platform/storage/PreferenceStore.h"
+
+namespace Corvantis::Prefs {
+
+bool PrefsManager::Save(const std::string& key, const std::string& data) {
+    try {
+        Service<PreferenceStore>().Set(key, data);
+        return true;
+    } catch (const std::exception& error) {
+        Log::Warning("PrefsManager.Save(): Failed to save key '{0}': {1}", key, error.what());
+        return false;
+    }
+}
+
+bool PrefsManager::SaveRecord(const std::string& key, const TypeInfo& type, FunctionRef<std::string()> write) {
+    try {
+        return Save(key, write());
+    } catch (const std::exception& error) {
+        Log::Warning("PrefsManager.Save(): Failed to save key '{0}' for '{1}': {2}", key, type.Name, error.what());
+        return false;
+    }
+}
+
+std::string PrefsManager::Load(const std::string& key, std::string defaultValue) {
+    try {
+        return Service<PreferenceStore>().Get(key).value_or(defaultValue);
+    } catch (const std::exception& error) {
+        Log::Warning("PrefsManager.Load(): Failed to load key '{0}': {1}", key, error.what());
+        return defaultValue;
+    }
+}
+
+bool PrefsManager::LoadRecord(const std::string& key, const TypeInfo& type,
+                              FunctionRef<void(const std::string&)> read) {
+    const std::string json = Load(key, std::string());
+    if (json.empty()) return false;
+    try {
+        read(json);
+        return true;
+    } catch (const ContentError& error) {
+        PreferenceStore& store = Service<PreferenceStore>();
+        Log::Warning(
+            "PrefsManager.Load(): Failed to load key '{0}' for '{1}': {2}", key, type.Name,
+            Format("{0}. The text is kept as '{1}' in {2}", error.what(), store.KeepAside(key), store.FilePath()));
+        return false;
+    }
+}
+
+bool PrefsManager::HasKey(const std::string& key) const {
+    return Service<PreferenceStore>().Get(key).has_value();
+}
+
+void PrefsManager::Commit() {
+    Service<PreferenceStore>().Flush();
+}
+
+void PrefsManager::Delete(const std::string& key) {
+    Service<PreferenceStore>().Remove(key);
+    Commit();
+}
+
+}
