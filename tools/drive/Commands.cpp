@@ -5,11 +5,11 @@
 #include "drive/Inspection.h"
 #include "drive/Session.h"
 #include "drive/Words.h"
+#include "gameflow/scenes/SceneManager.h"
 #include "platform/core/Application.h"
 #include "platform/core/Format.h"
 #include "platform/core/Service.h"
 #include "platform/render/Graphics.h"
-#include "platform/scene/SceneLoader.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Corvantis::Drive {
@@ -109,9 +109,13 @@ void Monkey(Session& session, Words& words) {
 }
 
 void Load(Session& session, Words& words) {
-    const std::shared_ptr<SceneLoad> load = Service<SceneLoader>().LoadInBackground(words.Next("a scene"));
-    if (!session.RunUntil([&] { return load->IsDone(); }, LoadTimeout)) Fail("the scene did not become active");
-    if (load->Error) Fail("{0}", *load->Error);
+    const std::string scene = words.Next("a scene");
+    const Ref<Scenes::SceneManager> scenes = Scenes::SceneManager::Instance();
+    // A request during another load would only join that one.
+    if (!session.RunUntil([&] { return !scenes->Loading(); }, LoadTimeout)) Fail("an earlier load does not end");
+    const Promise<std::string> load = scenes->Load(scene);
+    if (!session.RunUntil([&] { return !load.IsRunning(); }, LoadTimeout)) Fail("the scene did not become active");
+    if (load.IsRejected()) Fail("the scene could not be loaded");
 }
 
 void Print(Session&, Words& words) {
