@@ -4,6 +4,7 @@
 #include "gameflow/GameflowTypes.h"
 #include "platform/PlatformTypes.h"
 #include "ui/InterfaceTypes.h"
+#include "world/WorldTypes.h"
 
 namespace Corvantis {
 
@@ -11,6 +12,7 @@ void RegisterGameTypes() {
     RegisterPlatformTypes();
     RegisterFrameworkTypes();
     RegisterGameflowTypes();
+    RegisterWorldTypes();
     RegisterInterfaceTypes();
 }
 

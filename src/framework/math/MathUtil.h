@@ -22,6 +22,11 @@ inline float Fraction(float x, Vector2 range) {
     return Fraction(x, range.x, range.y);
 }
 
+/// Both ends count.
+inline bool IsWithin(float x, Vector2 range) {
+    return x >= range.x && x <= range.y;
+}
+
 /// Halves go to the even neighbour.
 inline float RoundToPlaces(float x, int places) {
     const float scale = std::pow(10.0f, static_cast<float>(places));

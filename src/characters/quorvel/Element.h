@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Corvantis::Creatures {
+
+enum class Element { None, Fire, Air, Earth, Water, Void };
+
+}

@@ -1,0 +1,31 @@
+#include "world/WorldTypes.h"
+
+#include "world/environment/EnvironmentBrushes.h"
+#include "world/environment/EnvironmentCamera.h"
+#include "world/environment/EnvironmentManager.h"
+#include "world/filters/PositionFilters.h"
+#include "world/ground/GroundUtil.h"
+#include "world/ground/Groundable.h"
+#include "world/liquids/LiquidInteractor.h"
+#include "world/shadows/Shadow.h"
+#include "world/terrains/TerrainGenerator.h"
+#include "world/wind/WindManager.h"
+
+namespace Corvantis {
+
+void RegisterWorldTypes() {
+    using namespace Environment;
+    using namespace Filters;
+    using namespace Liquids;
+
+    RegisterTypes<Ground::Groundable, SnapToGroundInEditor, Shadows::Shadow, Wind::WindManager>();
+    RegisterTypes<Terrains::TerrainGenerator, Terrains::TerrainGeneratorSettings, Pathfinding::SizePathingToTerrain>();
+    RegisterTypes<LiquidManager, Liquid, LiquidSettings, LiquidPatch, LiquidInteractor, SnapToLiquidLevel>();
+    RegisterTypes<EnvironmentFilter, HeightFilter, PathingFilter, ProximityFilter, RaycastFilter, TerrainDataFilter,
+                  TerrainHeightFilter, SetActiveOnEnableFiltered>();
+
+    RegisterTypes<EnvironmentManager, EnvironmentCamera, EnvironmentUpdateRequest, EnvironmentScaledToSize,
+                  EnvironmentEditMode, EnvironmentPainter>();
+}
+
+}
