@@ -2,6 +2,7 @@
 
 #include "framework/FrameworkTypes.h"
 #include "gameflow/GameflowTypes.h"
+#include "interaction/InteractionTypes.h"
 #include "platform/PlatformTypes.h"
 #include "ui/InterfaceTypes.h"
 #include "world/WorldTypes.h"
@@ -13,6 +14,7 @@ void RegisterGameTypes() {
     RegisterFrameworkTypes();
     RegisterGameflowTypes();
     RegisterWorldTypes();
+    RegisterInteractionTypes();
     RegisterInterfaceTypes();
 }
 

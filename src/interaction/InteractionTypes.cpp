@@ -1,0 +1,19 @@
+#include "interaction/InteractionTypes.h"
+
+#include "interaction/effects/ColoredMaterial.h"
+#include "interaction/effects/RandomClip.h"
+#include "interaction/effects/Ribbon.h"
+#include "interaction/effects/Variation.h"
+#include "interaction/particles/FilteredParticleEmission.h"
+#include "interaction/particles/ParticleEmissionRate.h"
+
+namespace Corvantis {
+
+void RegisterInteractionTypes() {
+    RegisterTypes<Effects::Colored, Effects::ColoredMaterial, Effects::Ribbon, Effects::RandomClip>();
+    RegisterTypes<Effects::RandomPitch, Effects::RandomVolume, Effects::RandomRotation, Effects::RandomSprite,
+                  Effects::RandomVelocity, Effects::Wavy>();
+    RegisterTypes<Particles::ParticleEmissionRate, Particles::FilteredParticleEmission>();
+}
+
+}
