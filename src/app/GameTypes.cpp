@@ -1,5 +1,6 @@
 #include "app/GameTypes.h"
 
+#include "characters/CharacterTypes.h"
 #include "framework/FrameworkTypes.h"
 #include "gameflow/GameflowTypes.h"
 #include "interaction/InteractionTypes.h"
@@ -14,6 +15,7 @@ void RegisterGameTypes() {
     RegisterFrameworkTypes();
     RegisterGameflowTypes();
     RegisterWorldTypes();
+    RegisterCharacterTypes();
     RegisterInteractionTypes();
     RegisterInterfaceTypes();
 }

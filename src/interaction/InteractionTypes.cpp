@@ -1,5 +1,7 @@
 #include "interaction/InteractionTypes.h"
 
+#include "interaction/damage/DamageSettings.h"
+#include "interaction/damage/Damageable.h"
 #include "interaction/effects/ColoredMaterial.h"
 #include "interaction/effects/RandomClip.h"
 #include "interaction/effects/Ribbon.h"
@@ -10,6 +12,8 @@
 namespace Corvantis {
 
 void RegisterInteractionTypes() {
+    RegisterTypes<Damage::DamageSettings, Damage::Damageable, Damage::Damager, Damage::DamageEffect,
+                  Damage::DestructionEffect>();
     RegisterTypes<Effects::Colored, Effects::ColoredMaterial, Effects::Ribbon, Effects::RandomClip>();
     RegisterTypes<Effects::RandomPitch, Effects::RandomVolume, Effects::RandomRotation, Effects::RandomSprite,
                   Effects::RandomVelocity, Effects::Wavy>();

@@ -1,5 +1,6 @@
 #include "gameflow/gameplay/GameplayRound.h"
 
+#include "characters/players/PlayerManager.h"
 #include "gameflow/missions/Mission.h"
 #include "gameflow/scenes/LevelManager.h"
 #include "gameflow/settings/SettingsManager.h"
@@ -42,6 +43,11 @@ void GameplayRound::Describe(TypeBuilder<GameplayRound>& type) {
 Ref<Game::Level> GameplayRound::Level() {
     const Ref<Levels::LevelManager> anchor = Levels::LevelManager::Instance();
     return anchor ? anchor->Current() : nullptr;
+}
+
+Ref<Players::Player> GameplayRound::Player() {
+    const Ref<Players::PlayerManager> players = Players::PlayerManager::Instance();
+    return players ? players->Current() : nullptr;
 }
 
 float GameplayRound::ComputeRating() const {
@@ -113,6 +119,7 @@ void GameplayRound::SetDifficulty(DifficultyLevel level) {
 void GameplayRound::ApplyDifficulty(DifficultyLevel level) {
     _difficulty = level;
     _difficultyData = Data::GameData::Instance()->GetDifficultyData(level);
+    if (Player()) Player()->SetLives(StartingLives());
 }
 
 void GameplayRound::Update() {

@@ -1,0 +1,24 @@
+#include "characters/CharacterTypes.h"
+
+#include "characters/abilities/ChargedAbility.h"
+#include "characters/cameras/CameraController.h"
+#include "characters/cameras/CameraRig.h"
+#include "characters/control/ControllableAnimator.h"
+#include "characters/players/PlayerManager.h"
+#include "characters/touch/Joystick.h"
+
+namespace Corvantis {
+
+void RegisterCharacterTypes() {
+    RegisterTypes<Players::PlayerManager, Players::Player, Players::PlayerCharacter>();
+    RegisterTypes<Control::PlayerController, Control::LockPlayerControl, Control::Character>();
+    RegisterTypes<Control::ControllableAnimator, Control::ControllableAnimatorIK, Control::IkTarget>();
+    RegisterTypes<Abilities::ChargedAbility, Abilities::Firestorm, Abilities::AbilityAnimation,
+                  Abilities::AbilityAttachment>();
+    RegisterTypes<Cameras::CameraController, Cameras::QuorvelCamera, Cameras::InitialCameraController,
+                  Cameras::LookAtCamera, Cameras::LookAtObject, Cameras::SnapToCameraFocus,
+                  Cameras::DisableHardLookAtOnEnable>();
+    RegisterTypes<Ui::FixedJoystick, Ui::FloatingJoystick, Ui::DynamicJoystick, Ui::VariableJoystick>();
+}
+
+}

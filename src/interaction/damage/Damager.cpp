@@ -1,0 +1,55 @@
+#include "interaction/damage/Damager.h"
+
+#include "characters/players/Player.h"
+#include "interaction/damage/Damageable.h"
+
+namespace Corvantis::Damage {
+
+void Damager::Describe(TypeBuilder<Damager>& type) {
+    type.Field("DamageTypeId", &Damager::DamageTypeId)
+        .Field("DamageScale", &Damager::DamageScale)
+        .Field("CollisionDamageScale", &Damager::CollisionDamageScale)
+        .Field("UpdateInitiatorOnDestruction", &Damager::UpdateInitiatorOnDestruction);
+}
+
+std::string Damager::ToString() const {
+    return Player() ? Format("{0}:{1}", Host().Name(), Player()->ToString()) : Component::ToString();
+}
+
+void Damager::OnEnable() {
+    _initiator = nullptr;
+    if (!_character) _character = GetComponent<Players::PlayerCharacter>();
+}
+
+void Damager::Update() {
+    if (!_initiatorExpiryTime || Time::Now() <= *_initiatorExpiryTime) return;
+    _initiator = nullptr;
+    _initiatorPlayer = nullptr;
+    _initiatorExpiryTime.reset();
+}
+
+void Damager::SetInitiator(Ref<Damager> initiator, float timeout) {
+    if (IsUpstreamInitiator(initiator)) return;
+    if (std::exchange(_initiator, initiator) != initiator && initiator) _initiatorPlayer = Player();
+    _initiatorExpiryTime = timeout > 0 ? std::optional(Time::Now() + timeout) : std::nullopt;
+}
+
+bool Damager::IsUpstreamInitiator(Ref<Damager> other) const {
+    return other && (other.Get() == this || IsUpstreamInitiator(other->_initiator));
+}
+
+Ref<Players::Player> Damager::Player() const {
+    if (_character && _character->HasPlayer()) return _character->Player();
+    return _initiator ? _initiator->Player() : _initiatorPlayer;
+}
+
+float Damager::GetDamageScale(Ref<Damageable> target) const {
+    const Ref<Players::Player> player = Player();
+    return player && !player->CanDamage(target) ? 0 : TotalDamageScale();
+}
+
+const std::string& Damager::GetDamageTypeId() const {
+    return DamageTypeId.empty() && _initiator ? _initiator->GetDamageTypeId() : DamageTypeId;
+}
+
+}
