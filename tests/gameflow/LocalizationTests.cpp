@@ -1,0 +1,73 @@
+#include "gameflow/CampaignTest.h"
+#include "gameflow/localization/Localizations.h"
+#include "platform/ui/Label.h"
+
+namespace Corvantis::Localization {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class LocalizationTest : public CampaignTest {
+protected:
+    LocalizationTest() {
+        AddFile("Languages/Terms/English.json", R"({ "Items": [
+            { "Id": "Shore", "Value": "Shore" }, { "Id": "Count", "Value": "Got {1}" },
+            { "Id": "Brand", "Value": "iBrand", "IgnoreUppercase": true }] })");
+        AddFile("Languages/Terms/Maori.json", R"({ "Items": [{ "Id": "Shore", "Value": "Ākau\nāēīōū" }] })");
+    }
+};
+
+TEST_F(LocalizationTest, ALookUpFallsBackToEnglishTheFallbackAndTheKey) {
+    UserSettings().SetLanguageId("Maori");
+    EXPECT_EQ(Localizations::GetUpper("Shore"), "ĀKAU\nĀĒĪŌŪ");
+    EXPECT_EQ(Localizations::GetLower("Shore"), "ākau\nāēīōū");
+    EXPECT_EQ(Localizations::GetUpper("Brand"), "iBrand");
+    EXPECT_FALSE(Localizations::Has("Brand"));
+    EXPECT_EQ(Localizations::Get("Shore", "", "Klingon"), "Shore");
+    EXPECT_EQ(Localizations::Get("Gone", "fallback"), "fallback");
+    EXPECT_EQ(Localizations::Get("Gone"), "Gone");
+    EXPECT_EQ(LocalizationManager::Instance()->GetControllerKey("Move - Left", ControllerType::Joystick),
+              "ControllerJoystickMoveLeft");
+}
+
+TEST_F(LocalizationTest, ABadFormatWarnsAndStaysAsItIs) {
+    EXPECT_EQ(Localizations::FormatUpper("Count", {1, "two"}), "GOT TWO");
+    EXPECT_EQ(Localizations::FormatUpper("Count", {1}), "Got {1}");
+    EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("Localizations.Format(): Bad format string 'Count' -> 'Got {1}'")));
+}
+
+TEST_F(LocalizationTest, ATermGivenTwiceEndsTheFile) {
+    AddFile("Languages/Terms/English.json", R"({ "Items": [{ "Id": "A" }, { "Id": "A" }, { "Id": "B" }] })");
+    EXPECT_TRUE(Localizations::Has("A"));
+    EXPECT_FALSE(Localizations::Has("B"));
+    EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("Language.Load('Languages/Terms/English'): Error loading")));
+}
+
+TEST_F(LocalizationTest, TheLaunchParameterLastsAndAnUnknownOneMeansEnglish) {
+    Restart({"-language", "Maori"});
+    EXPECT_EQ(Localizations::Get("Level1Name"), "Te Ākau");
+    Restart();
+    EXPECT_EQ(Localizations::Get("Level1Name"), "Te Ākau");
+    Restart({"-language", "../(["});
+    EXPECT_EQ(Localizations::Get("Level1Name"), "The Shore");
+}
+
+TEST_F(LocalizationTest, ComponentsFollowTheLanguage) {
+    LoadScene(R"(
+        { "Name": "Follows", "Components": [{ "Type": "RichLabel" }, { "Type": "LocalizedText", "Key": "Shore", "Case": "Uppercase" }] },
+        { "Name": "Fixed", "Components": [{ "Type": "PlainLabel" }, { "Type": "LocalizedText", "Key": "Shore", "Language": "English" }] },
+        { "Name": "Flags", "Children": [{ "Name": "Maori" }, { "Name": "Other" }], "Components": [
+            { "Type": "LocalizedGameObject", "Default": "./Other", "Options": [{ "LanguageId": "Maori", "Object": "./Maori" }] }] })");
+    EXPECT_EQ(At<Label>("Follows").Text(), "SHORE");
+    EXPECT_TRUE(At("Flags/Other").IsActive() && !At("Flags/Maori").IsActive());
+
+    UserSettings().SetLanguageId("Maori");
+    EXPECT_EQ(At<Label>("Follows").Text(), "ĀKAU\nĀĒĪŌŪ");
+    EXPECT_EQ(At<Label>("Fixed").Text(), "Shore");
+    EXPECT_TRUE(!At("Flags/Other").IsActive() && At("Flags/Maori").IsActive());
+}
+
+}
+}

@@ -1,0 +1,120 @@
+#include "gameflow/CampaignTest.h"
+#include "gameflow/audio/AudioManager.h"
+#include "gameflow/quality/QualityManager.h"
+#include "gameflow/scenes/SceneManager.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/render/GraphicsQuality.h"
+#include "ui/menus/LoadingModel.h"
+
+namespace Corvantis {
+namespace {
+
+using Audio::AudioManager;
+using Audio::AudioState;
+using Scenes::SceneManager;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class ServiceTest : public CampaignTest {
+protected:
+    static void LoadSceneWithLoadingScreen() {
+        LoadScene(R"({ "Components": [{ "Type": "LoadingModel", "Content": "./Cover" }], "Children": [{ "Name": "Cover" }] })");
+    }
+};
+
+TEST_F(ServiceTest, ASceneLoadsBehindTheLoadingScreenAndLaterRequestsJoinIt) {
+    LoadSceneWithLoadingScreen();
+    AddFile("Scenes/Map.json", "{}");
+    SceneManager& scenes = *SceneManager::Instance();
+    scenes.LoadingDelay = 2;
+    Time::SetScale(0);
+
+    const Promise<std::string> load = scenes.LoadRegionMap();
+    EXPECT_EQ(scenes.LoadHome(), load);
+    EXPECT_TRUE(Ui::LoadingModel::Showing());
+    EXPECT_EQ(Time::Scale(), 1);
+    RunSeconds(0.9f);
+    EXPECT_EQ(AudioManager::Instance()->State(), AudioState::Loading);
+    EXPECT_FALSE(SceneManager::IsInRegionMap());
+
+    ASSERT_TRUE(RunUntil([&] { return !scenes.Loading(); }));
+    EXPECT_EQ(load.Result(), "Map");
+    EXPECT_TRUE(SceneManager::IsInRegionMap());
+    EXPECT_NEAR(scenes.LoadingDuration(), 3, 0.1f);
+    EXPECT_EQ(scenes.LoadingDelay, 0);
+    EXPECT_EQ(AudioManager::Instance()->State(), AudioState::Normal);
+}
+
+TEST_F(ServiceTest, AMissingSceneLeavesTheCurrentOneUsable) {
+    LoadSceneWithLoadingScreen();
+    AudioManager::Instance()->SetState(AudioState::Briefing, 0);
+    const Promise<std::string> load = SceneManager::Instance()->Load("Nowhere");
+    RunSeconds(2);
+    EXPECT_TRUE(load.IsRejected());
+    EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("Scenes/Nowhere.json: there is no such file")));
+    EXPECT_TRUE(Ui::LoadingModel::Instance() && !Ui::LoadingModel::Showing());
+    EXPECT_EQ(AudioManager::Instance()->State(), AudioState::Briefing);
+    EXPECT_TRUE(SceneManager::Instance()->Reload().IsRunning());
+}
+
+TEST_F(ServiceTest, VolumesGlideToTheSettingsWhilePaused) {
+    UserSettings().SetMusicVolume(0.5f);
+    const AudioMixer& mixer = *AudioManager::Instance()->Settings()->Mixer;
+    Time::SetScale(0);
+    RunFrames();
+    EXPECT_NEAR(*mixer.GetFloat("MusicVolume"), -6.02f, 0.01f);
+    EXPECT_EQ(mixer.GetFloat("HappyVolume"), -80);
+
+    UserSettings().SetSound(false);
+    RunSeconds(0.25f);
+    EXPECT_NEAR(*mixer.GetFloat("MasterVolume"), -7.8f, 0.5f);
+    RunSeconds(2);
+    EXPECT_EQ(mixer.GetFloat("MasterVolume"), -80);
+}
+
+TEST_F(ServiceTest, TheFirstMusicOutlivesItsSceneAndFades) {
+    const char* music = R"({ "Components": [{ "Type": "MusicManager" }, { "Type": "AudioSource" },
+                                            { "Type": "VolumeFade", "Duration": 3, "Volume": 0.5 }] })";
+    LoadScene(music);
+    const Ref<AudioSource> source = FindComponent<AudioSource>();
+    LoadScene(music);
+    RunSeconds(1.5f);
+    EXPECT_THAT(FindComponents<AudioSource>(), ElementsAre(source));
+    EXPECT_EQ(source->Volume, 0.5f);
+    RunSeconds(2);
+    EXPECT_EQ(source->Volume, 0);
+}
+
+TEST_F(ServiceTest, QualityIsDetectedOnceAndObjectsFollowIt) {
+    const char* scene = R"({ "Name": "Quality", "Components": [
+        { "Type": "QualityManager", "AutoDetectThresholds": [{ "Level": "High", "Framerate": 55 }, { "Level": "Low", "Framerate": 35 }] },
+        { "Type": "ShaderQuality" },
+        { "Type": "PhysicsQuality", "Configuration": [{ "Level": "Low", "FixedDeltaTime": 0.04 }] }] },
+        { "Name": "Fancy", "Components": [{ "Type": "QualityObjectThreshold", "MinQuality": "Medium" }] })";
+    FrameTime = 1.0 / 40;
+    LoadScene(scene);
+    RunSeconds(6.9f);
+    EXPECT_EQ(Quality::QualityManager::DetectedLevel(), Quality::Level::VeryHigh);
+    EXPECT_TRUE(At("Fancy").IsActive());
+    RunSeconds(0.2f);
+    EXPECT_EQ(Service<GraphicsQuality>().Index(), 1);
+    EXPECT_EQ(Service<GraphicsQuality>().MaxShaderLod, 200);
+    EXPECT_FALSE(At("Fancy").IsActive());
+    EXPECT_EQ(Time::PhysicsStep(), 0.02f);
+
+    Quality::QualityManager::Instance()->SetSpecifiedLevel(Quality::Level::High);
+    EXPECT_TRUE(At("Fancy").IsActive());
+    EXPECT_EQ(Quality::QualityManager::DetectedLevel(), Quality::Level::Unknown);
+
+    RestartWith("Settings", R"({"DetectedQuality":2})");
+    LoadScene(scene);
+    EXPECT_EQ(Time::PhysicsStep(), 0.04f);
+
+    RestartWith("Settings", R"({"Quality":-2147483648,"VSyncCount":-5})");
+    LoadScene(scene);
+    EXPECT_EQ(Service<GraphicsQuality>().Index(), 0);
+}
+
+}
+}
