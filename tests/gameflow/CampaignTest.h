@@ -26,7 +26,9 @@ protected:
     static Game::Game& Campaign() { return Game::GameManager::Instance()->Game(); }
     static Game::Level& Level(std::string_view id) { return *Campaign().TryGetLevel(id); }
     static Settings::SettingsData& UserSettings() { return Settings::SettingsManager::Instance()->Data(); }
-    static std::string Stored(const std::string& key) { return Prefs::PrefsManager::Instance()->Load(key, std::string()); }
+    static std::string Stored(const std::string& key) {
+        return Prefs::PrefsManager::Instance()->Load(key, std::string());
+    }
 
     /// Starts another run that finds this text under the key.
     void RestartWith(const std::string& key, const std::string& text) {

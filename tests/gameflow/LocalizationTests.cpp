@@ -35,7 +35,8 @@ TEST_F(LocalizationTest, ALookUpFallsBackToEnglishTheFallbackAndTheKey) {
 TEST_F(LocalizationTest, ABadFormatWarnsAndStaysAsItIs) {
     EXPECT_EQ(Localizations::FormatUpper("Count", {1, "two"}), "GOT TWO");
     EXPECT_EQ(Localizations::FormatUpper("Count", {1}), "Got {1}");
-    EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("Localizations.Format(): Bad format string 'Count' -> 'Got {1}'")));
+    EXPECT_THAT(TakeProblems(),
+                ElementsAre(HasSubstr("Localizations.Format(): Bad format string 'Count' -> 'Got {1}'")));
 }
 
 TEST_F(LocalizationTest, ATermGivenTwiceEndsTheFile) {

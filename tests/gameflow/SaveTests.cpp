@@ -1,5 +1,6 @@
 #include "gameflow/CampaignTest.h"
 #include "gameflow/versioning/Version.h"
+#include "platform/core/Text.h"
 
 namespace Corvantis {
 namespace {

@@ -19,7 +19,8 @@ using testing::HasSubstr;
 class ServiceTest : public CampaignTest {
 protected:
     static void LoadSceneWithLoadingScreen() {
-        LoadScene(R"({ "Components": [{ "Type": "LoadingModel", "Content": "./Cover" }], "Children": [{ "Name": "Cover" }] })");
+        LoadScene(
+            R"({ "Components": [{ "Type": "LoadingModel", "Content": "./Cover" }], "Children": [{ "Name": "Cover" }] })");
     }
 };
 

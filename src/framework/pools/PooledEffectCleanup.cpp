@@ -1,6 +1,7 @@
 #include "framework/pools/PooledEffectCleanup.h"
 
 #include "framework/extensions/DebugExtensions.h"
+#include "framework/extensions/ObjectExtensions.h"
 #include "framework/pools/ObjectPool.h"
 #include "framework/timing/Framerate.h"
 #include "platform/audio/AudioSource.h"
@@ -24,7 +25,7 @@ bool TryFinish(Ref<PooledEffectCleanup> effect) {
             "PooledEffectManager.Update() Pooled effect has bad transform - destroying: {0}, position = {1}, "
             "rotation = {2}, scale = {3}",
             object, object.Position(), object.Rotation(), object.WorldScale());
-        Destroy(object);
+        GameObjectExtensions::Cleanup(object);
         return true;
     }
     if (!effect->IsReturnable()) return false;

@@ -57,7 +57,8 @@ TEST(ColorsTest, ConversionsRoundTrip) {
     EXPECT_FLOAT_EQ(Colors::HsvColor::FromColor(Color::Yellow).h, 60 / 360.0f);
     EXPECT_EQ((Colors::HsvColor{1, 1, 1}.ToColor()), Color::Red);
     for (const uint32_t packed : {0x80FF4020u, 0xFF20FF40u, 0xFF4020FFu, 0xFFFF2040u, 0xFF40FF20u, 0x102040FFu, 0u}) {
-        EXPECT_EQ(ColorExtensions::ToUint(Colors::HsvColor::FromColor(ColorExtensions::ToColor(packed)).ToColor()), packed);
+        EXPECT_EQ(ColorExtensions::ToUint(Colors::HsvColor::FromColor(ColorExtensions::ToColor(packed)).ToColor()),
+                  packed);
     }
 }
 

@@ -23,7 +23,8 @@ protected:
 
     static Ref<PooledEffect> Effect(std::string name, std::string cleanup) {
         AddFile(name + ".json", R"({ "Components": [{ "Type": "PooledEffect", "InstanceLimit": 500 },
-                                                    { "Type": "PooledEffectCleanup", )" + cleanup + "}] }");
+                                                    { "Type": "PooledEffectCleanup", )" +
+                                    cleanup + "}] }");
         return Templates::Load(name).GetComponent<PooledEffect>();
     }
 
@@ -68,7 +69,8 @@ TEST_F(ObjectPoolTest, ACopyIsPlacedBeforeItIsEnabled) {
 TEST_F(ObjectPoolTest, CleanupDestroysStrangersAndDoesNothingWithoutAPool) {
     SceneObject& parent = SceneObject::Create("Parent");
     parent.AddComponent(*FindType("PooledChildrenCleanup"), [](Component&) {});
-    const Ref<SceneObject> stranger = SceneObject::Create("Stranger", parent), rock = ObjectPool::GetAt(Rock, parent, true);
+    const Ref<SceneObject> stranger = SceneObject::Create("Stranger", parent),
+                           rock = ObjectPool::GetAt(Rock, parent, true);
     parent.SetActive(false);
     RunFrames();
     EXPECT_FALSE(stranger);

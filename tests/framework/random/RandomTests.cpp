@@ -24,9 +24,14 @@ TEST(HashTest, XXHashAgreesWithTheReferenceLibrary) {
 
 TEST(HashTest, MurmurHashMatchesThePublishedVectors) {
     const std::tuple<std::string, uint32_t, uint32_t> vectors[] = {
-        {"", 0, 0}, {"", 1, 0x514E28B7}, {"", 0xFFFFFFFF, 0x81F16F39},
-        {"\x21\x43\x65\x87", 0, 0xF55B516B}, {"\x21\x43\x65\x87", 0x5082EDEE, 0x2362F9DE},
-        {"\x21\x43\x65", 0, 0x7E4A8634}, {"\x21\x43", 0, 0xA0F7B07A}, {"\x21", 0, 0x72661CF4},
+        {"", 0, 0},
+        {"", 1, 0x514E28B7},
+        {"", 0xFFFFFFFF, 0x81F16F39},
+        {"\x21\x43\x65\x87", 0, 0xF55B516B},
+        {"\x21\x43\x65\x87", 0x5082EDEE, 0x2362F9DE},
+        {"\x21\x43\x65", 0, 0x7E4A8634},
+        {"\x21\x43", 0, 0xA0F7B07A},
+        {"\x21", 0, 0x72661CF4},
         {"The quick brown fox jumps over the lazy dog", 0x9747B28C, 0x2FA826CD}};
     for (const auto& [text, seed, expected] : vectors) {
         EXPECT_EQ(MurmurHash(seed).GetHash(std::vector<uint8_t>(text.begin(), text.end())), expected) << text;

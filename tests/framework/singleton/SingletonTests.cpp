@@ -54,6 +54,7 @@ TEST_F(SingletonTest, EachKindIsFoundCreatedAndKeptByItsOwnRule) {
 
 TEST_F(SingletonTest, NothingIsCreatedDuringShutdown) {
     Make<Local>();
+    Local::Instance();
     Lasting::Instance();
     Make<Straggler>();
     Restart();

@@ -13,7 +13,9 @@ struct Wick {
     float Length = 1;
     Ref<SceneObject> Holder;
 
-    static void Describe(TypeBuilder<Wick>& type) { type.Field("Length", &Wick::Length).Field("Holder", &Wick::Holder); }
+    static void Describe(TypeBuilder<Wick>& type) {
+        type.Field("Length", &Wick::Length).Field("Holder", &Wick::Holder);
+    }
 };
 
 class Shade : public Asset {
@@ -127,7 +129,9 @@ TEST_F(ContentTest, ABadFileGivesOneErrorWithItsPlaceAndLeavesNothingBehind) {
                 Format(R"({{ "Children": [{{ "Template": "Fork{0}" }}, {{ "Template": "Fork{0}" }}] }})", level + 1));
     }
     AddFile("Fork30.json", "{}");
-    const auto lantern = [](std::string fields) { return R"({ "Components": [{ "Type": "Lantern", )" + fields + "}] }"; };
+    const auto lantern = [](std::string fields) {
+        return R"({ "Components": [{ "Type": "Lantern", )" + fields + "}] }";
+    };
 
     const std::pair<std::string, std::string> cases[] = {
         {"{ \"Name\": }", "Test.json:2: syntax error"},

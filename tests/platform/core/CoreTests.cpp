@@ -21,12 +21,13 @@ TEST(FormatTest, FillsPlaceholders) {
 }
 
 TEST(FormatTest, RefusesBadPatterns) {
-    for (const char* pattern : {"{", "}", "{}", "{1}", "{-1}", "{x}", "{0", "{0:Q}", "{0:D2}", "{0,999999}", "{0:F999}"}) {
+    for (const char* pattern :
+         {"{", "}", "{}", "{1}", "{-1}", "{x}", "{0", "{0:Q}", "{0:D2}", "{0,999999}", "{0:F999}"}) {
         EXPECT_THROW(Format(pattern, 1.5f), FormatError) << pattern;
     }
 }
 
-TEST(TextTest, HandlesMacronsAndBrokenBytes) {
+TEST(Utf8Test, HandlesMacronsAndBrokenBytes) {
     EXPECT_EQ(ToUpper("āēīōū a\xFF"), "ĀĒĪŌŪ A\xFF");
     EXPECT_EQ(ToLower("ĀĒĪŌŪ"), "āēīōū");
     EXPECT_EQ(CharacterCount("Te Ākau"), 7u);

@@ -10,7 +10,8 @@ TEST(MathTest, RotationsAreLeftHandedAndSurviveTheRoundTripThroughAngles) {
     EXPECT_THAT(FromEuler(90, 90, 90) * Direction::Right, IsNear(Direction::Right));
     EXPECT_NEAR(SignedAngle(Direction::Forward, Direction::Left, Direction::Up), -90, 1e-3f);
 
-    for (const Vector3& angles : {Vector3(10, 200, 340), Vector3(90, 30, 50), Vector3(-90, 30, 50), Vector3(0, -1, 0)}) {
+    for (const Vector3& angles :
+         {Vector3(10, 200, 340), Vector3(90, 30, 50), Vector3(-90, 30, 50), Vector3(0, -1, 0)}) {
         const Quaternion rotation = FromEuler(angles);
         EXPECT_LT(Angle(FromEuler(ToEuler(rotation)), rotation), 0.05f);
         EXPECT_LT(Angle(LookRotation(rotation * Direction::Forward, rotation * Direction::Up), rotation), 0.05f);

@@ -25,8 +25,15 @@ TEST_F(TweenTest, ItStartsFromTheValueAtTheEndOfItsDelayAndEasesOut) {
 TEST_F(TweenTest, ItLoopsTurnsRoundAndKeepsToItsClock) {
     Time::SetScale(0);
     Tweens::Scale(Target, Vector3(3), 1).SetEase(Ease::Linear).From();
-    Tweens::LocalMove(Target, {4, 0, 0}, 1).SetEase(Ease::Linear).SetLoops(Tween::Forever, LoopType::Yoyo).SetRealtime();
-    Tweens::LocalRotate(Target, {0, 360, 0}, 1).SetEase(Ease::Linear).SetLoops(Tween::Forever).SetRelative().SetRealtime();
+    Tweens::LocalMove(Target, {4, 0, 0}, 1)
+        .SetEase(Ease::Linear)
+        .SetLoops(Tween::Forever, LoopType::Yoyo)
+        .SetRealtime();
+    Tweens::LocalRotate(Target, {0, 360, 0}, 1)
+        .SetEase(Ease::Linear)
+        .SetLoops(Tween::Forever)
+        .SetRelative()
+        .SetRealtime();
     RunSeconds(1.25f);
     EXPECT_EQ(Target.LocalScale(), Vector3(3));
     EXPECT_NEAR(Target.Position().x, 3, 1e-3f);
