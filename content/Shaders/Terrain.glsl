@@ -1,13 +1,11 @@
 // Up to four kinds of ground, under sludge wherever the earth is polluted, with a glowing edge between the two.
 //
-// The ground fills the screen, so a pixel costs just two look-ups and all lighting is done for the vertices.
+// The ground fills the screen, so a pixel costs just three look-ups and all lighting is done for the vertices.
 
 #include "Include/Environment.glsl"
 #include "Include/Lighting.glsl"
 
 #pragma default _LayerColor0 0.93 0.84 0.62 1
-#pragma default _PollutionCleanupColor 0.4 0.9 1 1
-#pragma default _PollutionCleanupStrength 1
 
 VARYING vec4 weights;
 VARYING vec4 uv;     // Of the patterns, and of the environment.
@@ -32,8 +30,7 @@ uniform vec4 _LayerColor0;
 uniform vec4 _LayerColor1;
 uniform vec4 _LayerColor2;
 uniform vec4 _LayerColor3;
-uniform vec4 _PollutionCleanupColor;
-uniform float _PollutionCleanupStrength;
+uniform sampler2D _PollutionTex;
 
 void main() {
     // The patterns shift the borders between layers, which are then made crisp.
@@ -48,14 +45,16 @@ void main() {
                   _LayerColor3.rgb * shares.w;
     albedo *= 1.0 + 0.45 * pattern;
 
-    float cover = SludgeCover(EnvironmentAt(uv.zw).r);
-    cover += 2.4 * pattern * cover * (1.0 - cover);
-    // Darker than on the things that stand in it, so that they stand out.
-    vec3 oily = mix(albedo, Sludge(albedo), _PollutionStrength) * vec3(0.68, 0.65, 0.8) * (1.0 + 0.7 * pattern);
-    albedo = mix(albedo, oily, smoothstep(0.1, 0.4, cover));
+    vec3 swirls = texture(_PollutionTex, uv.xy * 0.4).rgb - 0.5;
+    albedo *= 1.0 + (vec3(0.08) + vec3(0.35, 0.08, -0.1) * shares.y) * swirls.b;
 
-    float glow = smoothstep(0.0, 0.2, cover) * (1.0 - smoothstep(0.2, 0.75, cover)) * _PollutionCleanupStrength;
-    vec3 color = mix(albedo * light.rgb, _PollutionCleanupColor.rgb + 0.15 * glow, min(0.85 * glow, 1.0));
+    // The sludge is darker than the things that stand in it, so that they stand out. It gathers in glossy pools.
+    float pool = smoothstep(0.1, 0.125, swirls.r);
+    vec3 crust = mix(albedo, Sludge(albedo), _PollutionStrength) * vec3(0.66, 0.66, 0.76) * (1.0 + 0.5 * pattern);
+    vec3 oily = mix(crust, vec3(0.19, 0.155, 0.26) + OilSheen(swirls.g + swirls.r), pool) + 0.3 * pool * (1.0 - pool);
+
+    float cover = RaggedCover(EnvironmentAt(uv.zw).r, 0.6 * swirls.g + 0.5 * pattern);
+    vec3 color = UnderSludge(albedo * light.rgb, oily * light.rgb, cover);
     outColor = vec4(Hazed(color, light.a), 1.0);
 }
 

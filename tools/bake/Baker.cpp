@@ -18,6 +18,9 @@ namespace Files = std::filesystem;
 
 constexpr std::string_view LedgerName = ".ledger";
 
+/// In the ledger, the by-products of an asset are listed with its inputs, below this name.
+const FilePath ByProductMark = "+";
+
 /// For each file that an asset was made from, a hash of what it then held.
 using Inputs = std::map<FilePath, uint64_t>;
 /// By the asset's path within its folder.
@@ -108,12 +111,27 @@ std::map<FilePath, Task> ListTasks(const Order& order) {
     return tasks;
 }
 
+std::optional<FilePath> AsByProduct(const FilePath& entry, const Order& order) {
+    if (*entry.begin() != ByProductMark) return std::nullopt;
+    return order.AssetFolder / entry.lexically_relative(ByProductMark);
+}
+
+void RemoveByProducts(const Inputs& inputs, const Order& order) {
+    for (const auto& [entry, hash] : inputs) {
+        if (const std::optional<FilePath> file = AsByProduct(entry, order)) remove(*file);
+    }
+}
+
 void Run(Task& task, const Order& order) {
     try {
         // Hashed first, so that an edit made while the step runs is noticed the next time.
         task.Used[task.Source] = HashOf(task.Source);
         Job job(order.ContentFolder, task.Source);
         WriteFile(order.AssetFolder / task.Asset, task.Step ? task.Step->Run(job) : job.Read(task.Source));
+        for (const auto& [asset, bytes] : job.ByProducts()) {
+            WriteFile(order.AssetFolder / asset, bytes);
+            task.Used[ByProductMark / asset] = 0;
+        }
         for (const FilePath& input : job.Inputs()) task.Used.try_emplace(input, HashOf(input));
     } catch (const std::exception& error) {
         task.Error = error.what();
@@ -143,19 +161,24 @@ Outcome BakeFolder(const Order& order) {
     outcome.Removed = static_cast<int>(std::erase_if(ledger, [&](const auto& entry) {
         if (tasks.contains(entry.first)) return false;
         remove(order.AssetFolder / entry.first);
+        RemoveByProducts(entry.second, order);
         return true;
     }));
 
     std::vector<Task*> due;
     for (auto& [asset, task] : tasks) {
         const Inputs& inputs = ledger[asset];
-        const auto unchanged = [&](const auto& input) { return hashes.Of(input.first) == input.second; };
+        const auto unchanged = [&](const auto& input) {
+            const std::optional<FilePath> byProduct = AsByProduct(input.first, order);
+            return byProduct ? exists(*byProduct) : hashes.Of(input.first) == input.second;
+        };
         if (inputs.contains(task.Source) && std::ranges::all_of(inputs, unchanged) && exists(order.AssetFolder / asset))
             continue;
         if (task.Step) {
             const FilePath code = FilePath(QUORVEL_BAKER_CODE) / task.Step->CodeFolder;
             task.Used[code] = hashes.Of(code);
         }
+        RemoveByProducts(inputs, order);
         due.push_back(&task);
     }
     RunAll(due, order);

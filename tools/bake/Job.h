@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -28,10 +29,15 @@ public:
     /// The file of that name in the source's folder, or in the nearest one above it within the content folder.
     std::optional<FilePath> FindShared(std::string_view name);
 
+    /// Makes a further asset, by its path within the asset folder. It lasts as long as the job's own.
+    void AddByProduct(FilePath asset, std::string bytes) { _byProducts[std::move(asset)] = std::move(bytes); }
+    const std::map<FilePath, std::string>& ByProducts() const { return _byProducts; }
+
 private:
     FilePath _root;
     FilePath _source;
     std::set<FilePath> _inputs;
+    std::map<FilePath, std::string> _byProducts;
 };
 
 }

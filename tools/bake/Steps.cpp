@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bake/images/ImageStep.h"
+#include "bake/lands/LandStep.h"
 #include "bake/models/ModelStep.h"
 #include "bake/sounds/SoundStep.h"
 #include "bake/videos/VideoStep.h"
@@ -14,7 +15,7 @@ namespace {
 constexpr Step Steps[] = {
     {".svg", ".png", "images", BakeImage},   {".model", ".glb", "models", BakeModel}, {".palette"},
     {".sound", ".ogg", "sounds", BakeSound}, {".music", ".ogg", "sounds", BakeMusic}, {".instruments"},
-    {".video", ".ogv", "videos", BakeVideo},
+    {".video", ".ogv", "videos", BakeVideo}, {".land", ".json", "lands", BakeLand},
 };
 
 }

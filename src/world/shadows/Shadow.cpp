@@ -1,11 +1,13 @@
 #include "world/shadows/Shadow.h"
 
+#include "interaction/effects/ColoredMaterial.h"
 #include "world/ground/GroundUtil.h"
 
 namespace Corvantis::Shadows {
 
 void Shadow::Describe(TypeBuilder<Shadow>& type) {
-    type.Field("HeightOffset", &Shadow::HeightOffset)
+    type.Field("PlanarShadow", &Shadow::PlanarShadow)
+        .Field("HeightOffset", &Shadow::HeightOffset)
         .Field("GroundMask", &Shadow::GroundMask)
         .Field("LockRotation", &Shadow::LockRotation)
         .Field("ShowOnStart", &Shadow::ShowOnStart)
@@ -23,6 +25,7 @@ void Shadow::Start() {
     _renderer = GetComponent<SpriteRenderer>();
     _baseAlpha = _renderer->Color.a;
     _rotation = Host().Rotation();
+    if (PlanarShadow) _basePlanarAlpha = PlanarShadow->Color().a;
     if (ShowOnStart) Show();
     UpdateShadow();
     SetEnabled(_renderer->IsVisible());
@@ -49,6 +52,9 @@ void Shadow::UpdateShadow() {
     float fade = FadeToSeaLevel ? Clamp01(ground.y / SeaLevelFadeDistance + 1) : 1;
     if (FadeWithAltitude) fade *= Clamp01(1 - (Distance(caster, ground) - AltitudeFadeStart) / AltitudeFadeDistance);
     _renderer->Color.a = fade * _baseAlpha * _smoothedAlpha;
+    if (!PlanarShadow) return;
+    const float planarFade = std::min(fade, Clamp01(1 - caster.y / AltitudeFadeDistance));
+    PlanarShadow->SetColor(PlanarShadow->Color().WithAlpha(planarFade * _basePlanarAlpha * _smoothedAlpha));
 }
 
 }

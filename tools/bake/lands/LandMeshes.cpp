@@ -1,0 +1,89 @@
+#include "bake/lands/LandMeshes.h"
+
+#include "world/liquids/LiquidManager.h"
+
+namespace Corvantis::Bake {
+
+namespace {
+
+constexpr float LiquidLevel = Liquids::LiquidManager::LiquidLevel;
+
+/// The corners run clockwise, seen from above.
+void AddQuad(Surface& surface, std::array<Corner, 4> corners) {
+    for (Corner& corner : corners) corner.Normal = Direction::Up;
+    surface.push_back({{corners[0], corners[1], corners[2]}, "Unlit"});
+    surface.push_back({{corners[0], corners[2], corners[3]}, "Unlit"});
+}
+
+void AddPatch(Surface& surface, Vector2 min, Vector2 max, float height) {
+    AddQuad(surface, {{{OnGround(min, height)},
+                       {OnGround({min.x, max.y}, height)},
+                       {OnGround(max, height)},
+                       {OnGround({max.x, min.y}, height)}}});
+}
+
+/// Whether a vertex of the ground within the square lies under that liquid.
+bool HasLiquid(const Landscape& land, Vector2 min, int32_t side, bool lava) {
+    for (int32_t row = 0; row <= side; ++row) {
+        for (int32_t column = 0; column <= side; ++column) {
+            const Vector2 point = min + Vector2(column, row);
+            if (land.DepthAt(point) >= 0 && land.IsLavaAt(point) == lava) return true;
+        }
+    }
+    return false;
+}
+
+}
+
+Surface BuildSea(const Landscape& land) {
+    constexpr int32_t PatchSize = 4;
+    constexpr float Offing[] = {12, 30, 55, 90, 150, 400};
+    std::vector<float> lines;
+    for (int32_t at = 0; at <= land.Size(); at += PatchSize) lines.push_back(at - land.HalfSize());
+    for (const float beyond : Offing) lines.insert(lines.end(), {-land.HalfSize() - beyond, land.HalfSize() + beyond});
+    std::ranges::sort(lines);
+
+    Surface sea;
+    for (size_t row = 0; row + 1 < lines.size(); ++row) {
+        for (size_t column = 0; column + 1 < lines.size(); ++column) {
+            const Vector2 min(lines[column], lines[row]), max(lines[column + 1], lines[row + 1]);
+            const bool isOffshore = max - min != Vector2(PatchSize);
+            if (isOffshore || HasLiquid(land, min, PatchSize, false)) AddPatch(sea, min, max, LiquidLevel);
+        }
+    }
+    return sea;
+}
+
+Surface BuildLava(const Landscape& land) {
+    // Where the sea reaches under it, both eyes and rays from above must meet the lava first.
+    constexpr float Lift = 0.02f;
+    Surface lava;
+    for (int32_t row = 0; row < land.Size(); ++row) {
+        for (int32_t column = 0; column < land.Size(); ++column) {
+            const Vector2 min = Vector2(column, row) - land.HalfSize();
+            if (HasLiquid(land, min, 1, true)) AddPatch(lava, min, min + 1.0f, LiquidLevel + Lift);
+        }
+    }
+    return lava;
+}
+
+Surface BuildTrail(const Landscape& land, const Outline& line) {
+    constexpr float Step = 0.5f, HalfWidth = 0.45f, Lift = 0.12f;
+    const std::vector<Vector2> paces = line.Paced(Step);
+    const auto corner = [&](size_t i, float across) {
+        const Vector2 ahead = Normalized(paces[std::min(i + 1, paces.size() - 1)] - paces[i > 0 ? i - 1 : 0]);
+        const Vector2 point = paces[i] + Vector2(ahead.y, -ahead.x) * (HalfWidth * (2 * across - 1));
+        return Corner{SurfaceAt(land, point) + Direction::Up * Lift, {static_cast<float>(i) * Step, across}};
+    };
+    Surface trail;
+    for (size_t i = 0; i + 1 < paces.size(); ++i)
+        AddQuad(trail, {corner(i, 0), corner(i + 1, 0), corner(i + 1, 1), corner(i, 1)});
+    if (trail.empty()) throw std::runtime_error("a trail is too short");
+    return trail;
+}
+
+Vector3 SurfaceAt(const Landscape& land, Vector2 point) {
+    return OnGround(point, std::max(land.HeightAt(point), LiquidLevel));
+}
+
+}
