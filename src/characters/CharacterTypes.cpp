@@ -1,10 +1,16 @@
 #include "characters/CharacterTypes.h"
 
 #include "characters/abilities/ChargedAbility.h"
+#include "characters/abilities/DamageArcAbility.h"
+#include "characters/abilities/ProjectileAbility.h"
 #include "characters/cameras/CameraController.h"
 #include "characters/cameras/CameraRig.h"
+#include "characters/control/AimingControllable.h"
+#include "characters/control/CharacterTrail.h"
 #include "characters/control/ControllableAnimator.h"
+#include "characters/control/HoverControllable.h"
 #include "characters/players/PlayerManager.h"
+#include "characters/quorvel/QuorvelManager.h"
 #include "characters/touch/Joystick.h"
 
 namespace Corvantis {
@@ -12,9 +18,12 @@ namespace Corvantis {
 void RegisterCharacterTypes() {
     RegisterTypes<Players::PlayerManager, Players::Player, Players::PlayerCharacter>();
     RegisterTypes<Control::PlayerController, Control::LockPlayerControl, Control::Character>();
+    RegisterTypes<Creatures::QuorvelManager, Creatures::Quorvel>();
+    RegisterTypes<Control::RunningControllable, Control::JumpingControllable, Control::HoverControllable,
+                  Control::AimingControllable, Control::AutoAimTarget, Control::CharacterTrail>();
     RegisterTypes<Control::ControllableAnimator, Control::ControllableAnimatorIK, Control::IkTarget>();
-    RegisterTypes<Abilities::ChargedAbility, Abilities::Firestorm, Abilities::AbilityAnimation,
-                  Abilities::AbilityAttachment>();
+    RegisterTypes<Abilities::ChargedAbility, Abilities::Firestorm, Abilities::DamageArcAbility,
+                  Abilities::ProjectileAbility, Abilities::AbilityAnimation, Abilities::AbilityAttachment>();
     RegisterTypes<Cameras::CameraController, Cameras::QuorvelCamera, Cameras::InitialCameraController,
                   Cameras::LookAtCamera, Cameras::LookAtObject, Cameras::SnapToCameraFocus,
                   Cameras::DisableHardLookAtOnEnable>();

@@ -8,6 +8,8 @@
 #include "interaction/effects/Variation.h"
 #include "interaction/particles/FilteredParticleEmission.h"
 #include "interaction/particles/ParticleEmissionRate.h"
+#include "interaction/portals/PortalEffects.h"
+#include "interaction/portals/PortalManager.h"
 
 namespace Corvantis {
 
@@ -17,6 +19,8 @@ void RegisterInteractionTypes() {
     RegisterTypes<Effects::Colored, Effects::ColoredMaterial, Effects::Ribbon, Effects::RandomClip>();
     RegisterTypes<Effects::RandomPitch, Effects::RandomVolume, Effects::RandomRotation, Effects::RandomSprite,
                   Effects::RandomVelocity, Effects::Wavy>();
+    RegisterTypes<Portals::PortalManager, Portals::Portal, Portals::PortalElementEffects,
+                  Portals::PortalTeleportEffects, Portals::SetPortalCheckpoint>();
     RegisterTypes<Particles::ParticleEmissionRate, Particles::FilteredParticleEmission>();
 }
 

@@ -34,6 +34,13 @@ public:
     /// A stick's directions are x for right and z for up the screen.
     Quaternion InputToWorldRotation() const { return AngleAxis(Host().EulerAngles().y, Direction::Up); }
     Quaternion WorldToInputRotation() const { return Inverse(InputToWorldRotation()); }
+    /// These two change nothing in a scene without a controller.
+    static Vector3 InputToWorld(Vector3 input) {
+        return Instance() ? Instance()->InputToWorldRotation() * input : input;
+    }
+    static Vector3 WorldToInput(Vector3 world) {
+        return Instance() ? Instance()->WorldToInputRotation() * world : world;
+    }
 
     const std::vector<Ref<CameraTarget>>& Targets() const { return _targets; }
     void AddActiveTarget(Ref<CameraTarget> target);

@@ -28,6 +28,8 @@ public:
     /// In screen pixels.
     virtual Vector3 GetMousePosition() const = 0;
     virtual AimMethod GetAimMethod() const = 0;
+    /// What shots and throws should go for. A person has none.
+    virtual Ref<SceneObject> AimTarget() const { return {}; }
 
     virtual bool HasTouch() const = 0;
     virtual bool HasMouse() const = 0;
