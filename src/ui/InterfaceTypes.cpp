@@ -5,6 +5,20 @@
 #include "ui/dialogs/DialogManager.h"
 #include "ui/dialogs/DialogShower.h"
 #include "ui/effects/UiScreenFlash.h"
+#include "ui/effects/Readouts.h"
+#include "ui/effects/UIFitToHeight.h"
+#include "ui/effects/UiEffects.h"
+#include "ui/hud/GameOverHudModel.h"
+#include "ui/hud/HudModel.h"
+#include "ui/hud/IntroHudModel.h"
+#include "ui/hud/PausedHudModel.h"
+#include "ui/menus/FrontEnd.h"
+#include "ui/menus/SettingToggles.h"
+#include "ui/menus/UiStatus.h"
+#include "ui/minimap/MinimapCamera.h"
+#include "ui/widgets/UiLives.h"
+#include "ui/widgets/UiPlayerToasts.h"
+#include "ui/widgets/UiScore.h"
 #include "ui/input/UiControls.h"
 #include "ui/menus/LoadingModel.h"
 #include "ui/menus/MenuViewGroup.h"
@@ -25,7 +39,14 @@ void RegisterInterfaceTypes() {
     RegisterTypes<DialogManager, Dialog, DialogOk, DialogYesNo, DialogCharacter, DialogCredits, Credit>();
     RegisterTypes<UiShowDialog, DialogShower, CharacterDialogShower, UiHighlight, UiHighlightShower>();
     RegisterTypes<VoiceLineManager, VoiceLineSpeaker, VoiceLineShower>();
-    RegisterTypes<UiScreenFlash, UiRatingStar, UiRatingStars>();
+    RegisterTypes<IntroSequence, MainMenuModel, MapMenuModel, OptionsMenuModel, UiStatus>();
+    RegisterTypes<UiToggleDifficulty, UiToggleMusic, UiToggleSound, UiToggleTouchScale>();
+    RegisterTypes<HudModel, IntroHudModel, StartingHudModel, PausedHudModel, GameOverHudModel>();
+    RegisterTypes<Briefing, BriefingHudModel, UiBriefingLocation, BriefingLocationShower>();
+    RegisterTypes<UiLives, UiLifeIcon, UiScore, UiRatingStar, UiRatingStars, MinimapCamera>();
+    RegisterTypes<UiPlayerToasts, UiPlayerToast, AddPlayerToast>();
+    RegisterTypes<UiEffects, UiSelectEffects, UiButtonEffects, UiDropdownEffects, UiSliderEffects, UiToggleEffects>();
+    RegisterTypes<UiScreenFlash, UiFPSText, UiVersionText, LocalizedSliderValue, UIFitToHeight>();
     RegisterTypes<Maps::MapCameraController, Maps::MapLocation, MapLocationButton>();
 }
 

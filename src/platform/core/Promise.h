@@ -25,6 +25,8 @@ public:
         Settle();
     }
 
+    bool operator==(const PromiseBase& other) const { return _state == other._state; }
+
 protected:
     struct State {
         bool Settled = false;
@@ -84,8 +86,6 @@ public:
         });
         return self;
     }
-
-    bool operator==(const Promise& other) const { return _state == other._state; }
 
 private:
     struct ValueState : State {

@@ -1,10 +1,10 @@
 #include "ui/regionmap/MapLocation.h"
 
+#include "characters/cameras/CameraController.h"
 #include "framework/pools/ObjectPool.h"
 #include "gameflow/localization/Localizations.h"
 #include "gameflow/scenes/SceneManager.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/cameras/Dolly.h"
 #include "platform/cameras/VirtualCamera.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Controls.h"
@@ -16,6 +16,7 @@
 
 namespace Corvantis::Maps {
 
+using Cameras::CameraController;
 using Pools::ObjectPool;
 
 void MapLocation::Describe(TypeBuilder<MapLocation>& type) {
@@ -78,7 +79,7 @@ bool MapLocation::IsSelected() const {
 }
 
 float MapLocation::DistanceFromFocus() const {
-    return std::abs(MapCameraController::Instance()->Cart->Host().Position().x - Host().Position().x);
+    return std::abs(CameraController::Instance()->Focus().x - Host().Position().x);
 }
 
 void MapLocation::OnEnable() {
@@ -138,7 +139,7 @@ void MapLocation::LateUpdate() {
 }
 
 void MapLocation::TryPlayAudio() {
-    if (Time::Now() < _nextAudioTime) return;
+    if (Time::Now() < _nextAudioTime || CameraController::Instance()->FocusSpeed() >= AudioPanSpeedLimit) return;
     if (AudioSource) AudioSource->PlayOneShot(Audio);
     _nextAudioTime = Time::Now() + AudioCooldown;
 }
