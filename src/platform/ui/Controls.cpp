@@ -10,7 +10,7 @@ void Pressable::OnSubmit() {
 }
 
 void Button::Describe(TypeBuilder<Button>& type) {
-    type.Base<Selectable>().Field("Clicked", &Button::Clicked);
+    type.Base<Selectable>().Field("Clicked", &Button::Clicked).Operation("Press", &Button::OnPress);
 }
 
 void Toggle::Describe(TypeBuilder<Toggle>& type) {

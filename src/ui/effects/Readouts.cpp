@@ -60,7 +60,8 @@ void LocalizedSliderValue::Describe(TypeBuilder<LocalizedSliderValue>& type) {
 
 void LocalizedSliderValue::UpdateLocalization(bool forced) {
     if (!Slider) Slider = TransformExtensions::GetComponentNearby<Corvantis::Slider>(Host());
-    if (Slider && !std::exchange(_registered, true)) Slider->ValueChanged.Add(this, [this] { UpdateLocalization(true); });
+    if (Slider && !std::exchange(_registered, true))
+        Slider->ValueChanged.Add(this, [this] { UpdateLocalization(true); });
     LocalizedText::UpdateLocalization(forced);
 }
 

@@ -11,8 +11,7 @@ namespace Corvantis::Ui {
 using Pools::ObjectPool;
 
 void UiEffects::Describe(TypeBuilder<UiEffects>& type) {
-    type.Field("TweenTarget", &UiEffects::TweenTarget)
-        .Operation("Punch", &UiEffects::Punch);
+    type.Field("TweenTarget", &UiEffects::TweenTarget).Operation("Punch", &UiEffects::Punch);
 }
 
 void UiEffects::Punch(float scale) {
@@ -111,7 +110,8 @@ void UiButtonEffects::Start() {
 void UiButtonEffects::OnDisable() {
     UiSelectEffects::OnDisable();
     // One that is elsewhere ends by itself, and by now the pool may have lent it to someone else.
-    if (_clickEffect && _clickEffect->IsChildOf(EffectParent ? *EffectParent : Host())) ObjectPool::CleanupRef(_clickEffect);
+    if (_clickEffect && _clickEffect->IsChildOf(EffectParent ? *EffectParent : Host()))
+        ObjectPool::CleanupRef(_clickEffect);
 }
 
 void UiButtonEffects::HandleClick() {

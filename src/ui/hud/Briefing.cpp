@@ -51,8 +51,7 @@ void Briefing::HandleStopped() {
 }
 
 void UiBriefingLocation::Describe(TypeBuilder<UiBriefingLocation>& type) {
-    type.Field("Screen", &UiBriefingLocation::Screen)
-        .Field("Fader", &UiBriefingLocation::Fader);
+    type.Field("Screen", &UiBriefingLocation::Screen).Field("Fader", &UiBriefingLocation::Fader);
 }
 
 void UiBriefingLocation::SetScreenImage(Ref<Texture> texture) {

@@ -10,7 +10,8 @@ using Gameplay::GameplayManager;
 
 void HudModel::Describe(TypeBuilder<HudModel>& type) {
     type.Property("Paused", &HudModel::Paused)
-        .Operation("TogglePaused", &HudModel::TogglePaused).Property("View", [](HudModel& self) { return self.Menus()->SelectedName(); });
+        .Operation("TogglePaused", &HudModel::TogglePaused)
+        .Property("View", [](HudModel& self) { return self.Menus()->SelectedName(); });
 }
 
 void HudModel::Start() {

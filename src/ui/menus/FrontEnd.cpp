@@ -17,13 +17,12 @@ using Dialogs::Dialog;
 using Scenes::SceneManager;
 
 void IntroSequence::Describe(TypeBuilder<IntroSequence>& type) {
-    type.Field("Fader", &IntroSequence::Fader)
-        .Field("InitialSceneId", &IntroSequence::InitialSceneId);
+    type.Field("Fader", &IntroSequence::Fader).Field("InitialSceneId", &IntroSequence::InitialSceneId);
 }
 
 void IntroSequence::Start() {
     Log::Info("Client version: {0}", Versioning::Version::Full());
-    Debugging::DebugUtil::LogSystemInfo();
+    Debugging::DebugUtil::Instance()->LogSystemInfo();
     StartRoutine(Run());
 }
 
@@ -79,8 +78,7 @@ Routine MainMenuModel::QuitRoutine() {
 }
 
 void MapMenuModel::Describe(TypeBuilder<MapMenuModel>& type) {
-    type.Property("Busy", &MapMenuModel::Busy)
-        .Operation("Home", &MapMenuModel::Home);
+    type.Property("Busy", &MapMenuModel::Busy).Operation("Home", &MapMenuModel::Home);
 }
 
 void MapMenuModel::Home() {

@@ -49,7 +49,8 @@ void UiToggleDifficulty::Describe(TypeBuilder<UiToggleDifficulty>& type) {
         .Field("Options", &UiToggleDifficulty::Options)
         .Field("OnToggled", &UiToggleDifficulty::OnToggled)
         .Field("OnToggleFailed", &UiToggleDifficulty::OnToggleFailed)
-        .Property("CanChange", &UiToggleDifficulty::CanChange).Property("Level", [] { return UserSettings().Difficulty(); });
+        .Property("CanChange", &UiToggleDifficulty::CanChange)
+        .Property("Level", [] { return UserSettings().Difficulty(); });
 }
 
 bool UiToggleDifficulty::CanChange() {

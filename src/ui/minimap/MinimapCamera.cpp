@@ -9,8 +9,7 @@
 namespace Corvantis::Ui {
 
 void MinimapCamera::Describe(TypeBuilder<MinimapCamera>& type) {
-    type.Field("Camera", &MinimapCamera::Camera)
-        .Field("RenderFramerate", &MinimapCamera::RenderFramerate);
+    type.Field("Camera", &MinimapCamera::Camera).Field("RenderFramerate", &MinimapCamera::RenderFramerate);
 }
 
 void MinimapCamera::Awake() {

@@ -18,7 +18,8 @@ void UiLifeIcon::Describe(TypeBuilder<UiLifeIcon>& type) {
         .Field("Glow", &UiLifeIcon::Glow)
         .Field("Burst", &UiLifeIcon::Burst)
         .Field("TurnOnDuration", &UiLifeIcon::TurnOnDuration)
-        .Field("TurnOffDuration", &UiLifeIcon::TurnOffDuration).Property("IsOn", &UiLifeIcon::_on);
+        .Field("TurnOffDuration", &UiLifeIcon::TurnOffDuration)
+        .Property("IsOn", &UiLifeIcon::_on);
 }
 
 void UiLifeIcon::SetOn(bool on, bool animated) {

@@ -63,7 +63,8 @@ void UiPlayerToasts::Describe(TypeBuilder<UiPlayerToasts>& type) {
         .Field("ToastCooldown", &UiPlayerToasts::ToastCooldown)
         .Field("ToastEffectPrefab", &UiPlayerToasts::ToastEffectPrefab)
         .Field("ToastEffects", &UiPlayerToasts::ToastEffects)
-        .Operation("AddToast", &UiPlayerToasts::AddToast).Property("CurrentToast", &UiPlayerToasts::_currentToast);
+        .Operation("AddToast", &UiPlayerToasts::AddToast)
+        .Property("CurrentToast", &UiPlayerToasts::_currentToast);
 }
 
 void UiPlayerToasts::OnEnable() {
@@ -95,7 +96,8 @@ void UiPlayerToasts::Update() {
     toast->Configure(_currentToast);
 
     float cooldown = ToastCooldown;
-    if (const auto extra = std::ranges::find(ToastEffects, _currentToast, &UiToastEffect::Id); extra != ToastEffects.end()) {
+    if (const auto extra = std::ranges::find(ToastEffects, _currentToast, &UiToastEffect::Id);
+        extra != ToastEffects.end()) {
         ObjectPool::GetAt(extra->Prefab, Host(), /*reparent*/ false);
         cooldown = std::max(cooldown, extra->Cooldown);
     }
