@@ -6,6 +6,7 @@
 #include "characters/cameras/CameraController.h"
 #include "characters/cameras/CameraRig.h"
 #include "characters/control/AimingControllable.h"
+#include "characters/control/CarryingControllable.h"
 #include "characters/control/CharacterTrail.h"
 #include "characters/control/ControllableAnimator.h"
 #include "characters/control/HoverControllable.h"
@@ -21,6 +22,7 @@ void RegisterCharacterTypes() {
     RegisterTypes<Creatures::QuorvelManager, Creatures::Quorvel>();
     RegisterTypes<Control::RunningControllable, Control::JumpingControllable, Control::HoverControllable,
                   Control::AimingControllable, Control::AutoAimTarget, Control::CharacterTrail>();
+    RegisterTypes<Control::CarryingControllable, Control::Carryable>();
     RegisterTypes<Control::ControllableAnimator, Control::ControllableAnimatorIK, Control::IkTarget>();
     RegisterTypes<Abilities::ChargedAbility, Abilities::Firestorm, Abilities::DamageArcAbility,
                   Abilities::ProjectileAbility, Abilities::AbilityAnimation, Abilities::AbilityAttachment>();

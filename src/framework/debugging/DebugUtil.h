@@ -134,6 +134,7 @@ public:
     static void DrawCircleGizmo(Vector3 position, Color color, float radius = 1, int32_t segments = GizmoSegments);
     static void DrawCircleGizmo(Vector3 position, Vector3 up, float radius = 1);
     static void DrawCircleGizmo(Vector3 position, float radius = 1);
+    static void DrawSphereGizmo(Vector3 position, Color color, float radius);
     static void DrawCylinderGizmo(Vector3 start, Vector3 end, Color color, float radius = 1);
     static void DrawCylinderGizmo(Vector3 start, Vector3 end, float radius = 1);
     static void DrawCapsuleGizmo(Vector3 start, Vector3 end, Color color, float radius = 1);

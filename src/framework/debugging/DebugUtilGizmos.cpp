@@ -72,6 +72,12 @@ void DebugUtil::DrawCircleGizmo(Vector3 position, float radius) {
     DrawCircleGizmo(position, Color::White, radius);
 }
 
+void DebugUtil::DrawSphereGizmo(Vector3 position, Color color, float radius) {
+    for (const Vector3& axis : {Direction::Right, Direction::Up, Direction::Forward}) {
+        DrawCircleGizmo(position, axis, color, radius);
+    }
+}
+
 void DebugUtil::DrawCylinderGizmo(Vector3 start, Vector3 end, Color color, float radius) {
     WireShapes::Cylinder(Pen::ForGizmo(color), start, end, radius, GizmoSegments);
 }
