@@ -4,6 +4,7 @@
 #include "characters/touch/Joystick.h"
 #include "platform/input/InputDevices.h"
 #include "platform/input/InputMapping.h"
+#include "ui/dialogs/DialogManager.h"
 
 namespace Corvantis::Control {
 
@@ -26,7 +27,8 @@ bool PlayerController::IsPaused() const {
 }
 
 bool PlayerController::IsActive() const {
-    return BaseController::IsActive();
+    const Ref<Ui::Dialogs::DialogManager> dialogs = Ui::Dialogs::DialogManager::Instance();
+    return BaseController::IsActive() && !(dialogs && dialogs->ShowingRecently());
 }
 
 bool PlayerController::GetButton(std::string_view name) const {

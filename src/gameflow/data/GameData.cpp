@@ -1,5 +1,6 @@
 #include "gameflow/data/GameData.h"
 
+#include "characters/quorvel/Quorvel.h"
 #include "platform/render/Texture.h"
 
 namespace Corvantis::Data {
@@ -80,7 +81,8 @@ int RegionData::Number() const {
 }
 
 void GameData::Describe(TypeBuilder<GameData>& type) {
-    type.Field("Levels", &GameData::Levels)
+    type.Field("Roster", &GameData::Roster)
+        .Field("Levels", &GameData::Levels)
         .Field("Regions", &GameData::Regions)
         .Field("TargetScoreMultiplier", &GameData::TargetScoreMultiplier)
         .Field("Difficulty", &GameData::Difficulty);

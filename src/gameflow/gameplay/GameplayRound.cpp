@@ -4,6 +4,7 @@
 #include "gameflow/missions/Mission.h"
 #include "gameflow/scenes/LevelManager.h"
 #include "gameflow/settings/SettingsManager.h"
+#include "interaction/portals/PortalManager.h"
 
 namespace Corvantis::Gameplay {
 
@@ -137,7 +138,10 @@ void GameplayRound::UpdateTimeElapsed() {
 void GameplayRound::FollowOrLockDifficulty() {
     if (!_canChangeDifficulty || _paused) return;
     if (IsPlaying() && _timeElapsed >= DifficultyGracePeriod) {
-        return;
+        const Ref<Portals::PortalManager> portals = Portals::PortalManager::Instance();
+        if (!portals || !portals->Initial()) return;
+        _canChangeDifficulty = portals->GetDistanceToPlayer(portals->Initial(), Player()) < DifficultyDisableDistance;
+        if (!_canChangeDifficulty) return;
     }
     SetDifficulty(ChosenDifficulty());
 }
