@@ -37,12 +37,15 @@ Routine IntroSequence::Run() {
 
 void FrontEndModel::Start() {
     Time::SetScale(1);
-    Audio::AudioManager::EnsureInstanceExists();
+    // The levels' music outlives their scenes, and must not sound under the menus' own.
+    Audio::AudioManager& audio = *Audio::AudioManager::Instance();
+    for (auto* layer : {&audio.UnpollutedVolume, &audio.PollutedVolume, &audio.HappyVolume}) layer->Set(0);
 }
 
 void MainMenuModel::Describe(TypeBuilder<MainMenuModel>& type) {
     type.Field("Fader", &MainMenuModel::Fader)
         .Property("Busy", &MainMenuModel::Busy)
+        .Property("Quitting", &MainMenuModel::_quitting)
         .Operation("Play", &MainMenuModel::Play)
         .Operation("Quit", &MainMenuModel::Quit);
 }
@@ -71,6 +74,7 @@ void MainMenuModel::Quit() {
 }
 
 Routine MainMenuModel::QuitRoutine() {
+    if (std::exchange(_quitting, true)) co_return;
     Log::Info("MainMenuModel.Quit(): Exiting game..");
     Tweens::Fade(*Fader, 1, 0.25f).SetRealtime();
     co_await RealSeconds(0.3f);

@@ -47,6 +47,8 @@ public:
 private:
     Routine PlayRoutine();
     Routine QuitRoutine();
+
+    bool _quitting = false;
 };
 
 class MapMenuModel : public FrontEndModel {
