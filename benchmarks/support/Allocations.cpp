@@ -18,12 +18,16 @@ size_t Corvantis::AllocationCount() {
     return allocations;
 }
 
-void* operator new(size_t size) {
+void* operator new(size_t size, const std::nothrow_t&) noexcept {
     if (isCounting) {
         const auto* render = Corvantis::ExistingService<Corvantis::RenderStats>();
         allocations += !render || !render->IsInDriver;
     }
-    if (void* memory = std::malloc(size > 0 ? size : 1)) return memory;
+    return std::malloc(size > 0 ? size : 1);
+}
+
+void* operator new(size_t size) {
+    if (void* memory = operator new(size, std::nothrow)) return memory;
     throw std::bad_alloc();
 }
 

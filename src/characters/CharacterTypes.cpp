@@ -4,7 +4,9 @@
 #include "characters/abilities/DamageArcAbility.h"
 #include "characters/abilities/ProjectileAbility.h"
 #include "characters/cameras/CameraController.h"
+#include "characters/cameras/CameraFlash.h"
 #include "characters/cameras/CameraRig.h"
+#include "characters/cameras/CameraTarget.h"
 #include "characters/control/AimingControllable.h"
 #include "characters/control/CarryingControllable.h"
 #include "characters/control/CharacterTrail.h"
@@ -12,6 +14,7 @@
 #include "characters/control/HoverControllable.h"
 #include "characters/players/PlayerManager.h"
 #include "characters/quorvel/QuorvelManager.h"
+#include "characters/touch/AbilityControls.h"
 #include "characters/touch/Joystick.h"
 
 namespace Corvantis {
@@ -29,7 +32,11 @@ void RegisterCharacterTypes() {
     RegisterTypes<Cameras::CameraController, Cameras::QuorvelCamera, Cameras::InitialCameraController,
                   Cameras::LookAtCamera, Cameras::LookAtObject, Cameras::SnapToCameraFocus,
                   Cameras::DisableHardLookAtOnEnable>();
+    RegisterTypes<Cameras::CameraFlash, Cameras::CameraTarget, Cameras::CameraTargetAttacher,
+                  Cameras::CameraTargetGroup>();
     RegisterTypes<Ui::FixedJoystick, Ui::FloatingJoystick, Ui::DynamicJoystick, Ui::VariableJoystick>();
+    RegisterTypes<Ui::UiLeftStick, Ui::UiRightStick, Ui::UiTouchButton, Ui::UiSpecialAbility, Ui::UiFireSelector,
+                  Ui::UiAbilityIcon, Ui::UiTouchEnabled, Ui::TouchDragDebug>();
 }
 
 }

@@ -10,6 +10,7 @@
 #include "gameflow/progress/ProgressBehaviour.h"
 #include "gameflow/quality/QualityManager.h"
 #include "gameflow/quality/QualityThreshold.h"
+#include "gameflow/scenes/LevelExit.h"
 #include "gameflow/scenes/LevelManager.h"
 #include "gameflow/scenes/SceneManager.h"
 #include "gameflow/settings/SettingsManager.h"
@@ -17,7 +18,8 @@
 namespace Corvantis {
 
 void RegisterGameflowTypes() {
-    RegisterTypes<Scenes::SceneManager, Levels::LevelManager, Game::GameManager, Saves::SaveManager>();
+    RegisterTypes<Scenes::SceneManager, Levels::LevelManager, Levels::LevelExit, Game::GameManager,
+                  Saves::SaveManager>();
     RegisterTypes<Prefs::PrefsManager, Settings::SettingsManager, Difficulty::DifficultyAdjuster>();
     RegisterTypes<Data::GameData, Data::RegionData, Data::LevelData>();
 

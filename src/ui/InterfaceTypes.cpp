@@ -12,6 +12,8 @@
 #include "ui/hud/HudModel.h"
 #include "ui/hud/IntroHudModel.h"
 #include "ui/hud/PausedHudModel.h"
+#include "ui/hud/PlayingHudModel.h"
+#include "ui/hud/QuorvelHudModel.h"
 #include "ui/input/UiControls.h"
 #include "ui/menus/FrontEnd.h"
 #include "ui/menus/LoadingModel.h"
@@ -19,6 +21,12 @@
 #include "ui/menus/SettingToggles.h"
 #include "ui/menus/UiStatus.h"
 #include "ui/minimap/MinimapCamera.h"
+#include "ui/objectives/UiObjective.h"
+#include "ui/objectives/UiObjectiveArrow.h"
+#include "ui/objectives/UiObjectiveIcon.h"
+#include "ui/objectives/UiObjectiveLocator.h"
+#include "ui/overlays/UiHealthBar.h"
+#include "ui/overlays/UiSpecialBar.h"
 #include "ui/regionmap/MapCameraController.h"
 #include "ui/regionmap/MapLocation.h"
 #include "ui/showers/UiHighlight.h"
@@ -42,6 +50,9 @@ void RegisterInterfaceTypes() {
     RegisterTypes<IntroSequence, MainMenuModel, MapMenuModel, OptionsMenuModel, UiStatus>();
     RegisterTypes<UiToggleDifficulty, UiToggleMusic, UiToggleSound, UiToggleTouchScale>();
     RegisterTypes<HudModel, IntroHudModel, StartingHudModel, PausedHudModel, GameOverHudModel>();
+    RegisterTypes<PlayingHudModel, QuorvelHudModel, Overlays::UiHealthBar, Overlays::UiSpecialBar>();
+    RegisterTypes<UiObjectiveIcons, UiObjectiveIcon, UiObjective, UiMissionProgress>();
+    RegisterTypes<UiObjectiveLocators, UiObjectiveLocator, UiObjectiveArrows, UiObjectiveArrow, UiMissionArrow>();
     RegisterTypes<Briefing, BriefingHudModel, UiBriefingLocation, BriefingLocationShower>();
     RegisterTypes<UiLives, UiLifeIcon, UiScore, UiRatingStar, UiRatingStars, MinimapCamera>();
     RegisterTypes<UiPlayerToasts, UiPlayerToast, AddPlayerToast>();

@@ -95,7 +95,7 @@ void GameplayRound::End(GameplayResult result) {
     _result = result;
     if (result == GameplayResult::Complete && Level()) {
         _rating = ComputeRating();
-        Level()->Complete(0, *_rating, _timeElapsed, _difficulty);
+        Level()->Complete(Player()->Score(), *_rating, _timeElapsed, _difficulty);
     }
     SetState(GameplayState::GameOver);
 }

@@ -1,6 +1,10 @@
 #include "gameflow/missions/Objective.h"
 
 #include "gameflow/localization/Localizations.h"
+#include "ui/objectives/UiObjective.h"
+#include "ui/objectives/UiObjectiveArrow.h"
+#include "ui/objectives/UiObjectiveIcon.h"
+#include "ui/objectives/UiObjectiveLocator.h"
 
 namespace Corvantis::Missions {
 
@@ -9,7 +13,11 @@ using Data::ObjectiveDisplay;
 using Progress::ProgressAction;
 
 void Objective::Describe(TypeBuilder<Objective>& type) {
-    type.Property("Complete", &Objective::Complete)
+    type.Field("ObjectiveUiPrefab", &Objective::ObjectiveUiPrefab)
+        .Field("ObjectiveIconPrefab", &Objective::ObjectiveIconPrefab)
+        .Field("ObjectiveLocatorPrefab", &Objective::ObjectiveLocatorPrefab)
+        .Field("ObjectiveArrowPrefab", &Objective::ObjectiveArrowPrefab)
+        .Property("Complete", &Objective::Complete)
         .Property("Target", &Objective::Target)
         .Property("ProgressFraction", &Objective::ProgressFraction);
 }

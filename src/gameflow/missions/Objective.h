@@ -3,11 +3,24 @@
 #include "gameflow/data/GameData.h"
 #include "gameflow/progress/ProgressManager.h"
 
+namespace Corvantis::Ui {
+class UiObjective;
+class UiObjectiveArrow;
+class UiObjectiveIcon;
+class UiObjectiveLocator;
+}
+
 namespace Corvantis::Missions {
 
 /// One goal of a mission, copied from a template below it. Once complete it stays so.
 class Objective : public Component {
 public:
+    // The templates of its widgets in the HUD.
+    Ref<Ui::UiObjective> ObjectiveUiPrefab;
+    Ref<Ui::UiObjectiveIcon> ObjectiveIconPrefab;
+    Ref<Ui::UiObjectiveLocator> ObjectiveLocatorPrefab;
+    Ref<Ui::UiObjectiveArrow> ObjectiveArrowPrefab;
+
     Corvantis::Data::ObjectiveData Data;  ///< Given by the mission.
     Event<Objective&> OnProgress;
     Event<Objective&> OnComplete;  ///< Comes before the OnProgress of the same change.

@@ -1,5 +1,6 @@
 #include "gameflow/progress/ProgressBehaviour.h"
 
+#include "characters/players/Player.h"
 #include "gameflow/gameplay/GameplayManager.h"
 
 namespace Corvantis::Progress {
@@ -42,6 +43,7 @@ void ProgressBehaviour::OnDisable() {
 
 void ProgressBehaviour::Activate() {
     if (ProgressManager::Instance() && !Id.empty()) ProgressManager::Instance()->Progress(Action, Id, Value);
+    if (Score > 0) Gameplay::GameplayRound::Player()->AddScore(Score);
 }
 
 }

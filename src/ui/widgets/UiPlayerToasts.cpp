@@ -6,7 +6,7 @@
 #include "gameflow/localization/Localizations.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiTweens.h"
-#include "ui/widgets/UiScore.h"
+#include "ui/widgets/Punch.h"
 
 namespace Corvantis {
 
@@ -46,7 +46,7 @@ void UiPlayerToast::Describe(TypeBuilder<UiPlayerToast>& type) {
 
 void UiPlayerToast::Configure(std::string_view key) {
     Localization::Localizations::SetTextUpper(Text, key);
-    PunchChangedValue(Text->Host(), ScaleDuration);
+    Punch(Text->Host(), ScaleDuration);
     Tweens::Kill(Text);
     Text->SetAlpha(FadeFrom);
     Tweens::Fade(*Text, FadeTo, FadeDuration).SetDelay(FadeDelay).SetEase(FadeEaseType);

@@ -5,14 +5,9 @@
 #include "gameflow/localization/Localizations.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiTweens.h"
+#include "ui/widgets/Punch.h"
 
 namespace Corvantis::Ui {
-
-void PunchChangedValue(SceneObject& object, float duration) {
-    Tweens::Kill(object);
-    object.SetLocalScale(Vector3(1));
-    Tweens::PunchScale(object, Vector3(0.05f), duration);
-}
 
 void UiScore::Describe(TypeBuilder<UiScore>& type) {
     type.Field("ScoreText", &UiScore::ScoreText)
@@ -43,7 +38,7 @@ void UiScore::HandleScored() {
     Tweens::Kill(ScoreText);
     ScoreText->Color = ScoreFlashColor;
     Tweens::Recolor(*ScoreText, _defaultColor, ScoreFlashDuration);
-    PunchChangedValue(ScoreText->Host(), ScoreFlashDuration);
+    Punch(ScoreText->Host(), ScoreFlashDuration);
 }
 
 }

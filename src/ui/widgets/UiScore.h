@@ -11,9 +11,6 @@ class Player;
 
 namespace Corvantis::Ui {
 
-/// The small jolt that marks a changed value in the HUD.
-void PunchChangedValue(SceneObject& object, float duration);
-
 class UiScore : public Component {
 public:
     Ref<Label> ScoreText;
