@@ -5,6 +5,8 @@
 #include "drive/Inspection.h"
 #include "drive/Session.h"
 #include "drive/Words.h"
+#include "drive/bot/Bot.h"
+#include "gameflow/gameplay/GameplayManager.h"
 #include "gameflow/scenes/SceneManager.h"
 #include "platform/core/Application.h"
 #include "platform/core/Format.h"
@@ -108,6 +110,20 @@ void Monkey(Session& session, Words& words) {
     Service<Application>().QuitRequested = false;
 }
 
+void Autoplay(Session& session, Words& words) {
+    const Ref<Gameplay::GameplayRound> round = Gameplay::GameplayManager::CurrentRound();
+    if (!round) Fail("there is no round to play");
+    Bot bot(session.Devices());
+    const auto play = [&] {
+        if (round->IsOver()) return true;
+        bot.Act(*round);
+        return false;
+    };
+    const float seconds = words.Seconds();
+    const bool mayStopEarly = !words.IsEmpty() && words.OneOf({"partly"}) == "partly";
+    if (!session.RunUntil(play, seconds) && !mayStopEarly) Fail("{0}", bot.Report(*round));
+}
+
 void Load(Session& session, Words& words) {
     const std::string scene = words.Next("a scene");
     const Ref<Scenes::SceneManager> scenes = Scenes::SceneManager::Instance();
@@ -159,6 +175,7 @@ constexpr std::pair<std::string_view, void (*)(Session&, Words&)> Commands[] = {
     {"print", Print},
     {"expect", Check<false>},
     {"until", Check<true>},
+    {"autoplay", Autoplay},
     {"monkey", Monkey},
     {"shot", Shot},
     {"stats", Stats},
