@@ -40,7 +40,7 @@ TEST_F(DialogTest, OneShowsAtATimeAndReportsOnce) {
     RunSeconds(0.2f);
     quit->Yes();
     RunSeconds(0.1f);
-    TapKey("Escape");
+    Devices::TapKey("Escape");
     RunFrames();
     quit->Yes();
     EXPECT_THAT(results, ElementsAre(Dialog::Result::No));

@@ -53,7 +53,7 @@ TEST_F(ScreenTest, OnlyAPadIsGivenASelectionUnasked) {
     RunSeconds(1);
     EXPECT_FALSE(UiInput::IsUiSelected());
 
-    VirtualPad pad;
+    Devices::VirtualPad pad;
     pad.Tap("x");
     RunFrames(3);
     EXPECT_TRUE(At<Button>("Screen/First/Go").IsSelected());

@@ -147,9 +147,11 @@ void GameplayRound::FollowOrLockDifficulty() {
 }
 
 void GameplayRound::AnnounceState() {
+    // A listener may change the state again, which is then announced in its turn.
+    const GameplayState state = _state;
     try {
-        OnStateChanged.Raise(_state);
-        switch (_state) {
+        OnStateChanged.Raise(state);
+        switch (state) {
             case GameplayState::None: break;
             case GameplayState::Intro: OnIntro.Raise(); break;
             case GameplayState::Starting: OnStarting.Raise(); break;
@@ -157,10 +159,10 @@ void GameplayRound::AnnounceState() {
             case GameplayState::GameOver: OnGameOver.Raise(); break;
         }
     } catch (const std::exception& error) {
-        Log::Error("Game.Update(): Error while changing game state from {0} to {1}: {2}", _lastState, _state,
+        Log::Error("Game.Update(): Error while changing game state from {0} to {1}: {2}", _lastState, state,
                    error.what());
     }
-    _lastState = _state;
+    _lastState = state;
 }
 
 }
