@@ -21,7 +21,8 @@ protected:
         LoadScene(R"({ "Name": "Shell", "Template": "Interface/Shell" },
             { "Name": "Voices", "Components": [{ "Type": "Canvas" }, { "Type": "VoiceLineManager" }, { "Type": "ProgressManager" }],
               "Children": [{ "Name": "Target", "Components": [{ "Type": "RectTransform", "Size": [100, 40] }] }] },
-            { "Name": "Test", "Components": [)" + components + "] }");
+            { "Name": "Test", "Components": [)" +
+                  components + "] }");
     }
     static DialogManager& Manager() { return *DialogManager::Instance(); }
 };
@@ -63,8 +64,9 @@ TEST_F(DialogTest, ACharacterSpeaksByCharactersAndWholeTags) {
         if (dialog->Message->Text() != texts.back()) texts.push_back(dialog->Message->Text());
         return dialog->OkButton->Host().IsActive();
     }));
-    EXPECT_THAT(texts, ElementsAre("", "<alpha=#00>ĀĒI", "Ā<color=#FFD54A><alpha=#00>ĒI", "Ā<color=#FFD54A>Ē<alpha=#00>I",
-                                   "Ā<color=#FFD54A>ĒI</color>", "", "<alpha=#00>OU", "OU"));
+    EXPECT_THAT(texts,
+                ElementsAre("", "<alpha=#00>ĀĒI", "Ā<color=#FFD54A><alpha=#00>ĒI", "Ā<color=#FFD54A>Ē<alpha=#00>I",
+                            "Ā<color=#FFD54A>ĒI</color>", "", "<alpha=#00>OU", "OU"));
     EXPECT_NEAR(Time::Now(), 0.5f + 6 * 0.05f + 2 + 0.5f, 0.1f);
 }
 
@@ -82,7 +84,8 @@ TEST_F(DialogTest, CreditsTurnTheirPagesAndSkipAfterACooldown) {
 }
 
 TEST_F(DialogTest, AHighlightFollowsProgressAndShowsOnce) {
-    Load(R"({ "Type": "UiHighlightShower", "Prefab": "Interface/Highlight", "TargetName": "Target", "ShowOnProgress": true,
+    Load(
+        R"({ "Type": "UiHighlightShower", "Prefab": "Interface/Highlight", "TargetName": "Target", "ShowOnProgress": true,
               "ShowOnProgressId": "Near", "CloseOnProgress": true, "CloseOnProgressId": "Done" })");
     UiHighlightShower& shower = At<UiHighlightShower>("Test");
     Progress::ProgressManager& progress = *Progress::ProgressManager::Instance();
@@ -102,7 +105,8 @@ TEST_F(DialogTest, AHighlightFollowsProgressAndShowsOnce) {
 }
 
 TEST_F(DialogTest, ANewLineReplacesTheBubbleAndClosesByItself) {
-    Load(R"({ "Type": "VoiceLineShower", "Speaker": "Interface/Voices/Bubble", "Line": { "Message": "Kia ora" }, "ShowOnEnable": true })");
+    Load(
+        R"({ "Type": "VoiceLineShower", "Speaker": "Interface/Voices/Bubble", "Line": { "Message": "Kia ora" }, "ShowOnEnable": true })");
     VoiceLineShower& shower = At<VoiceLineShower>("Test");
     VoiceLineManager& voices = *VoiceLineManager::Instance();
     int closings = 0, changes = 0;

@@ -96,7 +96,8 @@ TEST_F(ScreenTest, TheTrayShowsTheNewestRunningTask) {
 }
 
 TEST_F(ScreenTest, AFlashFollowsTheSettingAndYieldsToAStrongerOne) {
-    LoadScene(R"({ "Name": "Flash", "Components": [{ "Type": "Image", "Enabled": false }, { "Type": "UiScreenFlash" }] })");
+    LoadScene(
+        R"({ "Name": "Flash", "Components": [{ "Type": "Image", "Enabled": false }, { "Type": "UiScreenFlash" }] })");
     Settings::SettingsManager::Instance()->Data().SetScreenFlashScale(0.5f);
     const Image& image = At<Image>("Flash");
     UiScreenFlash::Instance()->Flash(Color::Red, 0.2f, 1, true);
@@ -111,7 +112,10 @@ TEST_F(ScreenTest, AFlashFollowsTheSettingAndYieldsToAStrongerOne) {
 TEST_F(ScreenTest, RatingsRoundDownToHalfStarsAndAreNamedByTheLastFullOne) {
     LoadScene(R"({ "Name": "Stars", "Template": "Interface/Hud/Stars" })");
     UiRatingStars& stars = At<UiRatingStars>("Stars");
-    const auto filled = [&] { return Vector3(stars.Stars[0]->Fill->FillAmount, stars.Stars[1]->Fill->FillAmount, stars.Stars[2]->Fill->FillAmount); };
+    const auto filled = [&] {
+        return Vector3(stars.Stars[0]->Fill->FillAmount, stars.Stars[1]->Fill->FillAmount,
+                       stars.Stars[2]->Fill->FillAmount);
+    };
     stars.AnimateToRating(0.99f, 1);
     RunSeconds(0.9f);
     EXPECT_THAT(filled(), IsNear(Vector3(0)));
