@@ -1,10 +1,13 @@
+#include "characters/quorvel/QuorvelManager.h"
 #include "gameflow/CampaignTest.h"
 #include "gameflow/gameplay/GameplayManager.h"
 #include "interaction/damage/Damageable.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/scene/SceneLoader.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "ui/hud/QuorvelHudModel.h"
 #include "ui/objectives/UiObjective.h"
 #include "ui/objectives/UiObjectiveIcon.h"
 #include "ui/objectives/UiObjectiveLocator.h"
@@ -12,6 +15,8 @@
 
 namespace Corvantis::Ui {
 namespace {
+
+using Creatures::QuorvelManager;
 
 class PlayingHudTest : public CampaignTest {
 protected:
@@ -117,6 +122,32 @@ TEST_F(PlayingHudTest, AnObjectivesLineNamesItAndCleansItselfUp) {
     EXPECT_EQ(line->Text->Text(), "SCORE 50 POINTS");
     RunSeconds(3.1f);
     EXPECT_FALSE(line);
+}
+
+using CreaturePanelTest = SceneTest;
+
+TEST_F(CreaturePanelTest, ARespawnedCreatureGetsItsPanelBack) {
+    AddFile("Scenes/Panels.json", R"({ "Template": ["Tests/Arena", "Levels/Hud"] })");
+    Service<SceneLoader>().LoadNow("Panels");
+    const auto isInPlay = [] { return QuorvelManager::Current() && QuorvelManager::Current()->HasPlayer(); };
+    ASSERT_TRUE(RunUntil(isInPlay));
+    RunSeconds(1);
+    EXPECT_FALSE(At("Hud/Playing/Controls/Touch").IsActive());
+    EXPECT_TRUE(At("Hud/Playing/Controls/Energy").IsActive());
+
+    const std::vector<Ref<QuorvelHudModel>> panels = At("Hud").GetComponentsInChildren<QuorvelHudModel>();
+    ASSERT_EQ(panels.size(), 4u);
+    const Ref<Creatures::Quorvel> first = panels[0]->Quorvel();
+    first->Damageable->Kill();
+    RunSeconds(0.6f);
+    EXPECT_FALSE(panels[0]->Quorvel());
+    EXPECT_EQ(panels[0]->ContentGroup->Alpha, 0);
+
+    ASSERT_TRUE(RunUntil([&] { return isInPlay() && QuorvelManager::Current() != first; }));
+    RunSeconds(1);
+    EXPECT_EQ(panels[0]->Quorvel(), QuorvelManager::Current());
+    EXPECT_EQ(panels[0]->ContentGroup->Alpha, 1);
+    EXPECT_TRUE(panels[0]->HealthBar->Bar->Host().IsActive());
 }
 
 TEST_F(PlayingHudTest, AHealthBarShowsWhileThereIsDamage) {

@@ -8,6 +8,14 @@ namespace Corvantis::Control {
 void BaseController::Describe(TypeBuilder<BaseController>& type) {
     type.Property("IsActive", &BaseController::IsActive)
         .Property("IsLocked", &BaseController::IsLocked)
+        .Property("HeldButtons",
+                  [](const BaseController& self) {
+                      std::vector<std::string> held;
+                      for (const auto& [name, button] : self._buttons) {
+                          if (button.Pressed <= Frame() && Frame() < button.Released) held.push_back(name);
+                      }
+                      return held;
+                  })
         .Operation("Lock", &BaseController::Lock)
         .Operation("LockFor", &BaseController::LockFor)
         .Operation("Unlock", &BaseController::Unlock);
