@@ -17,6 +17,8 @@ std::string Damager::ToString() const {
 }
 
 void Damager::OnEnable() {
+    // Or a pooled copy would belong to the player who last destroyed it, who could then never hurt it.
+    _initiatorPlayer = nullptr;
     _initiator = nullptr;
     if (!_character) _character = GetComponent<Players::PlayerCharacter>();
 }
