@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs the tests. The argument is a preset: release or sanitize.
+# Installs what is missing, builds everything and runs the tests. The argument is a preset: release, sanitize or armhf.
 set -euo pipefail
 cd "$(dirname "$0")"
 preset=${1:-release}

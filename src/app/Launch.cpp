@@ -13,7 +13,9 @@
 namespace Corvantis {
 
 EngineOptions GameEngineOptions(const std::vector<std::string>& gameArguments) {
-    const std::string assets = Engine::FolderBesideProgram("assets");
+    const std::string installed = Engine::FolderBesideProgram("share/quorvel/assets");
+    const std::string assets =
+        std::filesystem::is_directory(installed) ? installed : Engine::FolderBesideProgram("assets");
     if (!std::filesystem::is_directory(assets)) throw std::runtime_error("the asset folder " + assets + " is missing");
     EngineOptions options{.AssetFolders = {assets}, .Arguments = {"quorvel"}};
     options.Arguments.insert(options.Arguments.end(), gameArguments.begin(), gameArguments.end());

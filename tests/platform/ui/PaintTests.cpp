@@ -7,9 +7,9 @@ namespace Corvantis {
 namespace {
 
 /// A unit is a pixel, and the background is blue.
-class PaintTest : public PictureTest {
+class PaintedPicture : public PictureTest {
 protected:
-    PaintTest() : PictureTest({200, 200}) {}
+    PaintedPicture() : PictureTest({200, 200}) {}
 
     PixelBuffer Show(std::string_view children) {
         LoadScene(fmt::format(R"(
@@ -24,7 +24,7 @@ protected:
     }
 };
 
-TEST_F(PaintTest, GroupsFadeLightAddsAndAnInnerCanvasComesLast) {
+TEST_F(PaintedPicture, GroupsFadeLightAddsAndAnInnerCanvasComesLast) {
     const PixelBuffer picture = Show(R"(
         { "Name": "Top", "Components": [{ "Type": "RectTransform", "Size": 20 }, { "Type": "Canvas", "SortingOrder": 1 },
                                         { "Type": "Image", "Color": "#FFFF00" }] },
@@ -38,7 +38,7 @@ TEST_F(PaintTest, GroupsFadeLightAddsAndAnInnerCanvasComesLast) {
     EXPECT_THAT(picture.At(190, 190), IsColor(Color::Cyan));
 }
 
-TEST_F(PaintTest, SlicedCornersKeepTheirSizeAndARadialFillRunsClockwise) {
+TEST_F(PaintedPicture, SlicedCornersKeepTheirSizeAndARadialFillRunsClockwise) {
     PixelBuffer picture =
         Show(R"({ "Name": "I", "Components": [{ "Type": "Image", "Sprite": "Interface/Sprites/Rounded" }] })");
     EXPECT_THAT(picture.At(4, 4), IsColor(Color::Blue));
@@ -55,7 +55,7 @@ TEST_F(PaintTest, SlicedCornersKeepTheirSizeAndARadialFillRunsClockwise) {
     EXPECT_THAT(picture.At(140, 10), IsColor(Color::Blue));
 }
 
-TEST_F(PaintTest, LargeTextIsSharpAndHiddenLettersKeepTheirRoom) {
+TEST_F(PaintedPicture, LargeTextIsSharpAndHiddenLettersKeepTheirRoom) {
     PixelBuffer picture = Show(R"({ "Name": "L", "Components": [
         { "Type": "RichLabel", "Text": "I<color=red>I", "Size": 150, "MinScale": 1 }] })");
     const int white = Count(picture, Color::White), red = Count(picture, Color::Red);
