@@ -2,6 +2,7 @@
 #include "characters/players/Player.h"
 #include "gameflow/audio/AudioManager.h"
 #include "gameflow/gameplay/GameplayManager.h"
+#include "gameflow/scenes/SceneManager.h"
 #include "gameflow/settings/SettingsManager.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/ui/Image.h"
@@ -100,6 +101,16 @@ TEST_F(HudTest, LivesShrinkAwayAndToastsTakeTurns) {
         RunSeconds(2.05f);
     }
     EXPECT_THAT(toasts, testing::ElementsAre("ONE", "TWO"));
+}
+
+TEST_F(HudTest, GoingBackAsTheMapArrivesIsNoDeadEnd) {
+    Scenes::SceneManager& scenes = *Scenes::SceneManager::Instance();
+    scenes.LoadingDelay = 0.2f;
+    scenes.LoadRegionMap();
+    EXPECT_TRUE(RunUntil([&] {
+        Devices::TapKey("Escape");
+        return scenes.IsMenu();
+    }));
 }
 
 TEST_F(HudTest, TheMapTellsOfAHarderCampaignAndHasOnlyItsOwnMusic) {

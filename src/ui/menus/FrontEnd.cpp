@@ -42,6 +42,11 @@ void FrontEndModel::Start() {
     for (auto* layer : {&audio.UnpollutedVolume, &audio.PollutedVolume, &audio.HappyVolume}) layer->Set(0);
 }
 
+bool FrontEndModel::BeginLeaving() {
+    // A request in the last frames of this scene's own load would be dropped, with the loading screen left up.
+    return !SceneManager::Instance()->Loading() && !std::exchange(_busy, true);
+}
+
 void MainMenuModel::Describe(TypeBuilder<MainMenuModel>& type) {
     type.Field("Fader", &MainMenuModel::Fader)
         .Property("Busy", &MainMenuModel::Busy)

@@ -26,8 +26,8 @@ public:
 
 protected:
     void Start() override;
-    /// False when it is on its way out already.
-    bool BeginLeaving() { return !std::exchange(_busy, true); }
+    /// False when it is on its way out already, or has not quite arrived.
+    bool BeginLeaving();
 
 private:
     bool _busy = false;
