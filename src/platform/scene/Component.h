@@ -14,12 +14,28 @@ class Camera;
 class Collider;
 struct Collision;
 
-#define CORVANTIS_HOOKS(X)                                                                                             \
-    X(Start)                                                                                                           \
-    X(PhysicsUpdate)                                                                                                   \
-    X(Update) X(LateUpdate) X(OnTriggerEnter) X(OnTriggerStay) X(OnTriggerExit) X(OnCollisionEnter) X(OnCollisionStay) \
-        X(OnCollisionExit) X(OnBecameVisible) X(OnBecameInvisible) X(OnPreRender) X(OnPostRender) X(OnAnimatorIk)      \
-            X(OnDrawGizmos) X(OnPoseChanged) X(OnParentChanged) X(OnLayerChanged)
+// clang-format off
+#define CORVANTIS_HOOKS(X) \
+    X(Start) \
+    X(PhysicsUpdate) \
+    X(Update) \
+    X(LateUpdate) \
+    X(OnTriggerEnter) \
+    X(OnTriggerStay) \
+    X(OnTriggerExit) \
+    X(OnCollisionEnter) \
+    X(OnCollisionStay) \
+    X(OnCollisionExit) \
+    X(OnBecameVisible) \
+    X(OnBecameInvisible) \
+    X(OnPreRender) \
+    X(OnPostRender) \
+    X(OnAnimatorIk) \
+    X(OnDrawGizmos) \
+    X(OnPoseChanged) \
+    X(OnParentChanged) \
+    X(OnLayerChanged)
+// clang-format on
 
 /// The callbacks that cost nothing for a type that does not override them.
 enum class Hook {
