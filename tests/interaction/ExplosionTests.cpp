@@ -1,0 +1,51 @@
+#include "characters/ArenaTest.h"
+#include "interaction/damage/Damager.h"
+
+namespace Corvantis::Damage {
+namespace {
+
+using ExplosionTest = ArenaTest;
+
+TEST_F(ExplosionTest, AChainOfBarrelsIsCreditedToThePlayerWhoSetOffTheFirst) {
+    Play(R"({ "Name": "First", "Template": "Props/ExplosiveBarrel", "Position": [0, 0, 9] },
+            { "Name": "Second", "Template": "Props/ExplosiveBarrel", "Position": [3.5, 0, 9] },
+            { "Name": "Crate", "Template": "Props/Crate", "Position": [6.5, 0, 9] })");
+    Ref<Damager> credited;
+    At<Damageable>("Crate").OnDestroyed.Add(this, [&](Damageable&, Ref<Damager> damager) { credited = damager; });
+    const float health = Creature().Health();
+
+    At<Damageable>("First").Damage(10, Creature().GetComponent<Damager>());
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(credited); }, 2));
+    EXPECT_EQ(credited->Player(), &Player());
+    EXPECT_NE(credited, Creature().GetComponent<Damager>());
+    EXPECT_EQ(Creature().Health(), health);
+}
+
+class ShieldTest : public SceneTest {};
+
+TEST_F(ShieldTest, AWallShieldsByThirds) {
+    // The blast's three rays run along z at x = -1, 0 and 1; each wall stands across some of them.
+    struct Row {
+        float WallX;
+        float WallWidth;
+        float Damage;
+    };
+    for (const Row row : {Row{0, 0.6f, 20}, Row{1, 0.6f, 20}, Row{0.5f, 1.4f, 10}, Row{0, 3, 0}, Row{5, 1, 30}}) {
+        SCOPED_TRACE(fmt::format("a wall {} wide at {}", row.WallWidth, row.WallX));
+        LoadScene(fmt::format(R"(
+            {{ "Name": "Wall", "Position": [{}, 0.5, 1.5], "Components": [{{ "Type": "BoxCollider", "Size": [{}, 1, 0.2] }}] }},
+            {{ "Name": "Target", "Layer": "Props", "Position": [0, 0.5, 3], "Components": [
+                {{ "Type": "SphereCollider", "Radius": 0.3 }},
+                {{ "Type": "Damageable", "DefaultVulnerability": 1 }} ] }},
+            {{ "Name": "Blast", "Position": [0, 0.5, 0], "Components": [
+                {{ "Type": "Damager" }},
+                {{ "Type": "DamageSphere", "Damage": 30, "Radius": 4, "DamageMask": "Props",
+                   "DamageObstructionMask": "Default", "Delayed": false }} ] }})",
+                              row.WallX, row.WallWidth));
+        RunFrames(2);
+        EXPECT_NEAR(100 - At<Damageable>("Target").Health(), row.Damage, 0.01f);
+    }
+}
+
+}
+}
