@@ -8,4 +8,5 @@ scripts/install-packages
 scripts/format --check
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset"
+# The sanitize preset has its programs exit with 86 at a fault, so that one is never taken for an expected failure.
 ctest --preset "$preset" --parallel "$(nproc)"
