@@ -49,6 +49,18 @@ TEST_F(ObjectPoolTest, TheLimitCapsCopiesAndAReturnedOneIsHandedOutOnce) {
     EXPECT_FALSE(ObjectPool::Get(Rock));
 }
 
+TEST_F(ObjectPoolTest, FreeCopiesAreFoundByTheirCurrentName) {
+    AddFile("Pebble.json", R"({ "Name": "Rock" })");
+    const Ref<SceneObject> rock = ObjectPool::Get(Rock);
+    ObjectPool::Cleanup(rock);
+    EXPECT_EQ(ObjectPool::Get(Templates::Load("Pebble")), rock);
+
+    rock->SetName("Chipped");
+    ObjectPool::Cleanup(rock);
+    EXPECT_NE(ObjectPool::Get(Rock), rock);
+    EXPECT_EQ(ObjectPool::Get(Rock, true, "Chipped"), rock);
+}
+
 TEST_F(ObjectPoolTest, ACopyIsPlacedBeforeItIsEnabled) {
     const Ref<SceneObject> rock = ObjectPool::Get(Rock, false);
     Vector3 seenAt;

@@ -36,6 +36,8 @@ TEST(HashTest, MurmurHashMatchesThePublishedVectors) {
     for (const auto& [text, seed, expected] : vectors) {
         EXPECT_EQ(MurmurHash(seed).GetHash(std::vector<uint8_t>(text.begin(), text.end())), expected) << text;
     }
+    // A key is hashed as its little-endian bytes.
+    EXPECT_EQ(MurmurHash(0x5082EDEE).GetHash(static_cast<int32_t>(0x87654321)), 0x2362F9DEu);
 }
 
 // These values, and the generator's below, were worked out apart from this code.
