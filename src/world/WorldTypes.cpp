@@ -3,6 +3,11 @@
 #include "world/environment/EnvironmentBrushes.h"
 #include "world/environment/EnvironmentCamera.h"
 #include "world/environment/EnvironmentManager.h"
+#include "world/environment/EnvironmentObject.h"
+#include "world/environment/EnvironmentParticles.h"
+#include "world/environment/EnvironmentRenderers.h"
+#include "world/environment/EnvironmentSpawner.h"
+#include "world/environment/EnvironmentVisibility.h"
 #include "world/filters/PositionFilters.h"
 #include "world/ground/GroundUtil.h"
 #include "world/ground/Groundable.h"
@@ -26,6 +31,10 @@ void RegisterWorldTypes() {
 
     RegisterTypes<EnvironmentManager, EnvironmentCamera, EnvironmentUpdateRequest, EnvironmentScaledToSize,
                   EnvironmentEditMode, EnvironmentPainter>();
+
+    // What reacts to the pollution.
+    RegisterTypes<EnvironmentObject, EnvironmentRendererColor, EnvironmentRendererValue, EnvironmentSpriteColor,
+                  EnvironmentVisibility, EnvironmentParticles, EnvironmentSpawner>();
 }
 
 }
