@@ -32,8 +32,10 @@ void EnvironmentParticles::Update() {
     if (!_manager || !ParticleSystem || Time::Now() < _nextUpdateTime) return;
 
     const std::span<const Particle> live = ParticleSystem->Particles();
-    const size_t count = std::min(live.size(), _particles.size());
-    std::copy_n(live.begin(), count, _particles.begin());
+    // Only a system whose limit was raised since can have more; none of them may be lost.
+    if (live.size() > _particles.size()) _particles.resize(live.size());
+    const size_t count = live.size();
+    std::copy(live.begin(), live.end(), _particles.begin());
     const Ref<CameraController> controller = CameraController::Instance();
     for (size_t index = 0; index < count; ++index) UpdateParticle(_particles[index], controller);
     ParticleSystem->SetParticles(std::span(_particles).first(count));
