@@ -53,7 +53,8 @@ private:
 using MaterialPropertyBlockTable = std::unordered_map<int32_t, PropertyBlock>;
 
 /// Gives a renderer one of a few shared values of a shader parameter by the pollution, so that every renderer at the
-/// same step gets the very same block and draws as one with the others.
+/// same step gets the very same block and draws as one with the others. As the steps are shared by property name, so
+/// must `ValueBlocks` be.
 class EnvironmentRendererValue : public SmoothedEnvironmentBehaviour {
 public:
     Ref<Corvantis::Renderer> Renderer;  ///< Unset: the one on this object.
