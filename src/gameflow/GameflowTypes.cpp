@@ -1,11 +1,13 @@
 #include "gameflow/GameflowTypes.h"
 
+#include "gameflow/audio/Footsteps.h"
 #include "gameflow/audio/VolumeFade.h"
 #include "gameflow/difficulty/DifficultyAdjuster.h"
 #include "gameflow/gameplay/GameplayEvents.h"
 #include "gameflow/localization/LocalizationManager.h"
 #include "gameflow/localization/LocalizedComponents.h"
 #include "gameflow/music/MusicManager.h"
+#include "gameflow/music/MusicModifier.h"
 #include "gameflow/prefs/PrefsManager.h"
 #include "gameflow/progress/ProgressBehaviour.h"
 #include "gameflow/quality/QualityManager.h"
@@ -32,6 +34,7 @@ void RegisterGameflowTypes() {
                   Localization::LocalizedText, Localization::LocalizedImage, Localization::LocalizedActivation,
                   Localization::LocalizedGameObject, Localization::LocalizedBehaviour>();
     RegisterTypes<Audio::AudioManager, Audio::AudioSettings, Audio::VolumeFade, Music::MusicManager>();
+    RegisterTypes<Audio::Footsteps, Music::MusicModifier>();
     RegisterTypes<Quality::QualityManager, Quality::QualityBehaviorThreshold, Quality::QualityObjectThreshold,
                   Quality::QualityRendererThreshold, Quality::ShaderQuality, Quality::PhysicsQuality>();
 }

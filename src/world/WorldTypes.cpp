@@ -1,11 +1,13 @@
 #include "world/WorldTypes.h"
-
 #include "world/environment/EnvironmentBrushes.h"
 #include "world/environment/EnvironmentCamera.h"
 #include "world/environment/EnvironmentManager.h"
+#include "world/environment/EnvironmentMaxSpeed.h"
+#include "world/environment/EnvironmentMusic.h"
 #include "world/environment/EnvironmentObject.h"
 #include "world/environment/EnvironmentParticles.h"
 #include "world/environment/EnvironmentRenderers.h"
+#include "world/environment/EnvironmentReset.h"
 #include "world/environment/EnvironmentSpawner.h"
 #include "world/environment/EnvironmentVisibility.h"
 #include "world/filters/PositionFilters.h"
@@ -35,6 +37,9 @@ void RegisterWorldTypes() {
     // What reacts to the pollution.
     RegisterTypes<EnvironmentObject, EnvironmentRendererColor, EnvironmentRendererValue, EnvironmentSpriteColor,
                   EnvironmentVisibility, EnvironmentParticles, EnvironmentSpawner>();
+
+    // What the environment does to creatures and to the music.
+    RegisterTypes<EnvironmentMaxSpeed, EnvironmentReset, EnvironmentMusic>();
 }
 
 }
