@@ -1,6 +1,10 @@
 #include "gameflow/audio/AudioManager.h"
 #include "platform/audio/AudioMixer.h"
+#include "platform/cameras/Dolly.h"
+#include "platform/scene/SceneLoader.h"
 #include "support/SceneTest.h"
+#include "ui/regionmap/MapCameraController.h"
+#include "ui/regionmap/MapLocation.h"
 #include "world/environment/EnvironmentMusic.h"
 
 namespace Corvantis::Environment {
@@ -75,6 +79,21 @@ TEST_F(EnvironmentMusicTest, TheMoodFadesOnTheRealClockAndTheLayersFollowIt) {
     Destroy(music.Host());
     RunSeconds(6);
     EXPECT_THAT(Levels(), IsNear(Vector3(AudioMixer::SilentLevel)));
+}
+
+TEST_F(EnvironmentMusicTest, OnTheMapAMachineHumsUnderTheTuneWhileALockedLevelIsInView) {
+    Service<SceneLoader>().LoadNow("RegionMapIslands");
+    RunSeconds(3);
+    EXPECT_THAT(Targets(), IsNear(Vector3(0)));
+
+    Maps::MapCameraController::Instance()->Cart->SetPosition(17);
+    RunSeconds(3);
+    Ref<Maps::MapLocation> closest;
+    float distance = 0;
+    ASSERT_TRUE(Maps::MapCameraController::Instance()->TryGetClosestLocation(closest, distance));
+    ASSERT_EQ(closest->Host().Name(), "Level2");
+    EXPECT_THAT(Targets(), IsNear(Vector3(0, 0.1f, 0)));
+    EXPECT_NEAR(Levels().y, -20, 0.5f);
 }
 
 }
