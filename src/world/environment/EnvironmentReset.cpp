@@ -42,6 +42,9 @@ void EnvironmentReset::Describe(TypeBuilder<EnvironmentReset>& type) {
         .Field("WaterResetEffect", &EnvironmentReset::WaterResetEffect)
         .Field("LavaResetEffect", &EnvironmentReset::LavaResetEffect)
         .Field("PollutionResetEffect", &EnvironmentReset::PollutionResetEffect)
+        .Operation("AddMovementCheckpoint", &EnvironmentReset::AddMovementCheckpoint)
+        .Operation("TryMovementReset", &EnvironmentReset::TryMovementReset)
+        .Operation("SpawnResetEffect", &EnvironmentReset::SpawnResetEffect)
         .Property("Resetting", &EnvironmentReset::Resetting)
         .Property("Checkpoints", &EnvironmentReset::Checkpoints)
         .Property("CheckpointIndex", &EnvironmentReset::CheckpointIndex);
