@@ -1,4 +1,5 @@
 #include "world/WorldTypes.h"
+
 #include "world/environment/EnvironmentBrushes.h"
 #include "world/environment/EnvironmentCamera.h"
 #include "world/environment/EnvironmentManager.h"
