@@ -10,10 +10,14 @@ void UpdateManager::Describe(TypeBuilder<UpdateManager>& type) {
 }
 
 void UpdateManager::RegisterForSlicedUpdates(UpdateableSliced& updateable) {
+    if (updateable._listedBy.Get() == this) return;
+    updateable._listedBy = *this;
     _updateablesSliced.push_back({dynamic_cast<Object&>(updateable), &updateable});
 }
 
 void UpdateManager::RegisterForPerFrameUpdates(UpdateablePerFrame& updateable) {
+    if (updateable._listedBy.Get() == this) return;
+    updateable._listedBy = *this;
     _updateablesPerFrame.push_back({dynamic_cast<Object&>(updateable), &updateable});
 }
 
@@ -29,6 +33,7 @@ void UpdateManager::RunSlice() {
         if (entry.Owner && entry.Target->CanUpdateSliced()) {
             Guarded(entry.Owner.Get(), [&] { entry.Target->UpdateSliced(); });
         } else {
+            if (entry.Owner) entry.Target->_listedBy = nullptr;
             ListExtensions::FastRemoveAt(_updateablesSliced, _updateSlicedIndex);
         }
         if (++_updateSlicedIndex >= _updateablesSliced.size()) _updateSlicedIndex = 0;
@@ -41,6 +46,7 @@ void UpdateManager::RunPerFrame() {
         if (entry.Owner && entry.Target->CanUpdatePerFrame()) {
             Guarded(entry.Owner.Get(), [&] { entry.Target->UpdatePerFrame(); });
         } else {
+            if (entry.Owner) entry.Target->_listedBy = nullptr;
             _updateablesPerFrame.erase(_updateablesPerFrame.begin() + index);
         }
     }

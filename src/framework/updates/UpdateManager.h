@@ -12,6 +12,10 @@ public:
 
 protected:
     ~UpdateableSliced() = default;
+
+private:
+    friend class UpdateManager;
+    Ref<Object> _listedBy;  ///< The manager with an entry of this, which it must not be given twice.
 };
 
 class UpdateablePerFrame {
@@ -21,10 +25,15 @@ public:
 
 protected:
     ~UpdateablePerFrame() = default;
+
+private:
+    friend class UpdateManager;
+    Ref<Object> _listedBy;
 };
 
 /// Bounds the cost of periodic checks by making a limited number of them a frame, in turn. Nothing unregisters: an
-/// entry is dropped when it is next visited and no longer wants updates.
+/// entry is dropped when it is next visited and no longer wants updates. One that is switched off and on again before
+/// that keeps its entry, so that it is never updated twice in a pass.
 class UpdateManager : public Singleton::Singleton<UpdateManager> {
 public:
     template <class Updateable>
@@ -37,7 +46,7 @@ public:
 
     static void Describe(TypeBuilder<UpdateManager>& type);
 
-    /// Neither looks for an entry that is there already. What they are given must be an Object.
+    /// What they are given must be an Object. An entry that is still listed serves again.
     void RegisterForSlicedUpdates(UpdateableSliced& updateable);
     void RegisterForPerFrameUpdates(UpdateablePerFrame& updateable);
 

@@ -50,5 +50,18 @@ TEST_F(UpdateTest, PerFrameUpdatesRunNewestFirstUntilDisabled) {
     EXPECT_EQ(Frame(), "*3*1");
 }
 
+TEST_F(UpdateTest, OneSwitchedOffAndOnBeforeItsVisitIsStillUpdatedOnce) {
+    Manager.MaxUpdatesPerSlice = 10;
+    Ticker& ticker = At<Ticker>("3");
+    ticker.SetCanUpdatePerFrame(true);
+    Frame();
+    ticker.SetEnabled(false);
+    ticker.SetEnabled(true);
+    ticker.SetCanUpdatePerFrame(false);
+    ticker.SetCanUpdatePerFrame(true);
+    EXPECT_EQ(Frame(), "0123456789*3");
+    EXPECT_EQ(Manager.Sliced().size(), 10);
+}
+
 }
 }
