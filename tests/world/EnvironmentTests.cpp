@@ -1,0 +1,87 @@
+#include "platform/content/Templates.h"
+#include "platform/scene/Scene.h"
+#include "support/PictureTest.h"
+#include "world/environment/EnvironmentCamera.h"
+#include "world/environment/EnvironmentManager.h"
+
+namespace Corvantis::Environment {
+namespace {
+
+using Creatures::Element;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST(EnvironmentStateTest, TheLiquidLevelSplitsEarthFromWater) {
+    struct Case {
+        float Elevation, Earth, Water, Pollution;
+    };
+    for (const Case expected :
+         {Case{3, 1, 0, 1}, Case{-0.49f, 1, 0, 1}, Case{-0.5f, 0, 0.2f, 0.2f}, Case{-2, 0, 0.2f, 0.2f}}) {
+        EnvironmentState state;
+        state.Set({1, 0.8f, 0.2f}, expected.Elevation);
+        EXPECT_EQ(state.PollutionEarth, expected.Earth) << expected.Elevation;
+        EXPECT_EQ(state.PollutionWater, expected.Water) << expected.Elevation;
+        EXPECT_EQ(state.PollutionAir, 0.8f) << expected.Elevation;
+        EXPECT_EQ(state.PollutionForElement(Element::Fire), expected.Pollution) << expected.Elevation;
+        EXPECT_EQ(state.PollutionForElement(Element::Water), expected.Water) << expected.Elevation;
+    }
+}
+
+/// The world of every level over a bare 64 units, without an image of its own, so half polluted everywhere.
+class EnvironmentPicture : public PictureTest {
+protected:
+    void Load(std::string_view camera = R"({ "Type": "EnvironmentCamera" })") {
+        LoadScene(Format(R"({{ "Name": "World", "Template": "Levels/World",
+            "Children": [{{ "Name": "Environment", "Components": [{0}] }}] }})",
+                         camera));
+        EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("Failed to load initial environment state")));
+    }
+
+    /// A cleaning brush that asks for no read-backs of its own.
+    static SceneObject& AddBrush(Vector3 position) {
+        AddFile("Tests/QuietBrush.json", R"({ "Template": "World/Brushes/Cleaning",
+            "Components": [{ "Type": "EnvironmentUpdateRequest", "RequestOnUpdate": false }] })");
+        return Instantiate(Templates::Load("Tests/QuietBrush"), position, {});
+    }
+
+    static float EarthAt(float x, float z) { return EnvironmentManager::StateAt({x, 0, z}).PollutionEarth; }
+};
+
+TEST_F(EnvironmentPicture, ReadBacksComeTwiceASecondOrSoonerWhenAsked) {
+    Load();
+    EXPECT_NEAR(EarthAt(8, 8), 0.5f, 0.01f);
+    SceneObject& brush = AddBrush({8, 0, 8});
+    RunSeconds(0.3f);
+    EXPECT_GT(EarthAt(8, 8), 0.3f) << "read back before its time";
+    RunSeconds(0.3f);
+    EXPECT_LT(EarthAt(8, 8), 0.05f);
+    for (const Vector2& elsewhere : {Vector2(-8, 8), Vector2(8, -8), Vector2(-8, -8)}) {
+        EXPECT_NEAR(EarthAt(elsewhere.x, elsewhere.y), 0.5f, 0.01f) << elsewhere.x << ", " << elsewhere.y;
+    }
+
+    brush.SetPosition({-8, 0, -8});
+    RunFrames(3);
+    EXPECT_NEAR(EarthAt(-8, -8), 0.5f, 0.01f);
+    EnvironmentManager::Instance()->RequestStateUpdate(0);
+    RunFrames(3);
+    EXPECT_LT(EarthAt(-8, -8), 0.45f);
+}
+
+class EnvironmentRatePicture : public EnvironmentPicture, public testing::WithParamInterface<int> {};
+
+INSTANTIATE_TEST_SUITE_P(Rates, EnvironmentRatePicture, testing::Values(30, 144));
+
+TEST_P(EnvironmentRatePicture, ASlowChangeAddsUpAtAnyFrameRate) {
+    // A change of a fifth of an 8-bit step in each render.
+    AddFile("Materials/SlowFold.json", R"({ "Shader": "Shaders/UpdateEnvironment", "Cull": "None", "Depth": "Ignore",
+        "Properties": { "_CleaningRate": 0.025, "_FoulingRate": 0.025 } })");
+    FrameTime = 1.0 / GetParam();
+    Load(R"({ "Type": "EnvironmentCamera", "UpdateStateMaterial": "Materials/SlowFold" })");
+    AddBrush({8, 0, 8});
+    RunSeconds(4);
+    EXPECT_NEAR(EarthAt(8, 8), 0.5f - 4 * 0.025f, 0.012f);
+    EXPECT_NEAR(EarthAt(-8, -8), 0.5f, 0.01f);
+}
+
+}
+}
