@@ -56,8 +56,10 @@ void SettingsData::SetLanguageId(std::string value) {
 }
 
 void SettingsData::SetVSyncCount(int32_t value) {
-    Change(_state.VSyncCount, value);
+    // The display follows first, even when the settings cannot be saved.
+    _state.VSyncCount = value;
     ApplyVSyncCount();
+    Change(_state.VSyncCount, value);
 }
 
 void SettingsData::ApplyVSyncCount() const {
