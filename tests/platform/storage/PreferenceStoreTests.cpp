@@ -25,9 +25,10 @@ protected:
         return {std::istreambuf_iterator(file), {}};
     }
 
-    /// The store's thread keeps to the real clock.
+    /// Within a second of the real clock, which the store's thread keeps to.
     bool ReachesTheDisk(std::string_view text) const {
-        for (int attempt = 0; attempt < 3000 && Read(Path).find(text) == std::string::npos; ++attempt) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+        while (Read(Path).find(text) == std::string::npos && std::chrono::steady_clock::now() < end) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         return Read(Path).find(text) != std::string::npos;
