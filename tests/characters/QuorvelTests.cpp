@@ -1,5 +1,6 @@
 #include "characters/ArenaTest.h"
 #include "characters/control/RunningControllable.h"
+#include "gameflow/scenes/LevelExit.h"
 #include "interaction/portals/PortalManager.h"
 #include "platform/cameras/VirtualCamera.h"
 
@@ -82,6 +83,19 @@ TEST_F(QuorvelTest, LeavingAPortalDuringItsWarmupCallsTheSwapOff) {
     Creature().Host().SetPosition({15, 0, 0});
     RunSeconds(1);
     EXPECT_EQ(Creature().Id, "Wai");
+}
+
+TEST_F(QuorvelTest, ALevelExitLiftsTheCreatureAndThenTakesItAway) {
+    Play(R"({ "Name": "Exit", "Components": [{ "Type": "LevelExit" }] })");
+    Quorvel& wai = Creature();
+    At<Levels::LevelExit>("Exit").ActivateWithDelay(2);
+    RunSeconds(1.9f);
+    EXPECT_GT(wai.Avatar->LocalPosition().y, 3);
+    EXPECT_EQ(Manager().Selected().Get(), &wai);
+    RunSeconds(0.2f);
+    EXPECT_FALSE(Manager().Selected() || Player().HasControlled());
+    RunSeconds(0.5f);
+    EXPECT_FALSE(wai.Host().IsActive());
 }
 
 TEST_F(QuorvelTest, TheDifficultyLocksOnceThePlayerHasLeftTheStart) {
