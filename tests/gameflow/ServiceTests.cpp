@@ -47,15 +47,19 @@ TEST_F(ServiceTest, ASceneLoadsBehindTheLoadingScreenAndLaterRequestsJoinIt) {
     EXPECT_EQ(AudioManager::Instance()->State(), AudioState::Normal);
 }
 
-TEST_F(ServiceTest, AMissingSceneLeavesTheCurrentOneUsable) {
+TEST_F(ServiceTest, AMissingOrBrokenSceneLeavesTheCurrentOneUsable) {
     LoadSceneWithLoadingScreen();
     AudioManager::Instance()->SetState(AudioState::Briefing, 0);
-    const Promise<std::string> load = SceneManager::Instance()->Load("Nowhere");
-    RunSeconds(2);
-    EXPECT_TRUE(load.IsRejected());
-    EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("Scenes/Nowhere.json: there is no such file")));
-    EXPECT_TRUE(Ui::LoadingModel::Instance() && !Ui::LoadingModel::Showing());
-    EXPECT_EQ(AudioManager::Instance()->State(), AudioState::Briefing);
+    AddFile("Scenes/Broken.json", R"({ "Children": [{ "Name": "A", "Components": [{ "Type": "Nonsense" }] }] })");
+    for (const auto& [scene, problem] : {std::pair("Nowhere", "Scenes/Nowhere.json: there is no such file"),
+                                         std::pair("Broken", "Scenes/Broken.json:1: ")}) {
+        const Promise<std::string> load = SceneManager::Instance()->Load(scene);
+        RunSeconds(2);
+        EXPECT_TRUE(load.IsRejected()) << scene;
+        EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr(problem)));
+        EXPECT_TRUE(Ui::LoadingModel::Instance() && !Ui::LoadingModel::Showing()) << scene;
+        EXPECT_EQ(AudioManager::Instance()->State(), AudioState::Briefing) << scene;
+    }
     EXPECT_TRUE(SceneManager::Instance()->Reload().IsRunning());
 }
 
