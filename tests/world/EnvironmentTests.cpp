@@ -83,5 +83,31 @@ TEST_P(EnvironmentRatePicture, ASlowChangeAddsUpAtAnyFrameRate) {
     EXPECT_NEAR(EarthAt(-8, -8), 0.5f, 0.01f);
 }
 
+/// Looks straight down from above a point, at a land of 128 units whose map is all one colour.
+class WorldShaderPicture : public PictureTest {
+protected:
+    Color ColorAt(Vector3 point, std::string_view map) {
+        LoadScene(Format(R"({{ "Name": "World", "Template": ["Levels/World", "Levels/Obstacles/Island"],
+            "Children": [{{ "Name": "Environment", "Components": [{{ "Type": "EnvironmentCamera", "InitialColor": "{0}" }}] }}] }},
+            {{ "Name": "Eye", "Position": [{1}, 30, {2}], "Rotation": [90, 0, 0],
+              "Components": [{{ "Type": "Camera", "Orthographic": true, "OrthographicSize": 2, "FarClip": 100 }}] }})",
+                         map, point.x, point.z));
+        TakeProblems();
+        RunFrames(2);
+        return Capture().At(32, 32).ToColor();
+    }
+};
+
+TEST_F(WorldShaderPicture, TheLandShowsEarthPollutionAndTheSeaWaterPollution) {
+    for (const Vector3& place : {Vector3(0, 0, 0), Vector3(0, 0, -55)}) {
+        const bool sea = place.z < 0;
+        const Color clean = ColorAt(place, "#000000"), earth = ColorAt(place, "#FF0000"),
+                    water = ColorAt(place, "#0000FF");
+        const auto differs = [](Color a, Color b) { return Distance(a.ToVector(), b.ToVector()) > 0.15f; };
+        EXPECT_EQ(differs(clean, earth), !sea) << fmt::format("{} {} {}", clean, earth, water);
+        EXPECT_EQ(differs(clean, water), sea) << fmt::format("{} {} {}", clean, earth, water);
+    }
+}
+
 }
 }
