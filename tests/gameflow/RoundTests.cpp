@@ -107,6 +107,18 @@ TEST_F(RoundTest, PausingStopsTheClockAndAFailingListenerStopsNothing) {
     EXPECT_NEAR(Round->TimeLeft(), 9, 0.05f);
 }
 
+TEST_F(RoundTest, AStateThatAListenerSetsIsAnnouncedInItsTurn) {
+    using enum GameplayState;
+    LoadLevel("B");
+    std::string heard;
+    Round->OnPlaying.Add(this, [&] { heard += 'p', Round->End(GameplayResult::Died); });
+    Round->OnGameOver.Add(this, [&] { heard += 'o'; });
+    Play();
+    RunFrames(2);
+    EXPECT_EQ(heard, "po");
+    EXPECT_THAT(Announced, ElementsAre(Intro, Starting, Playing, GameOver));
+}
+
 TEST_F(RoundTest, TheDifficultyFollowsTheSettingsUntilThePlayerHasSetOff) {
     LoadLevel("A", R"({ "Name": "Adjuster", "Children": [{ "Name": "Extra", "Active": false }], "Components": [
         { "Type": "DifficultyAdjuster", "High": [{ "Target": "./Extra", "Call": "SceneObject.SetActive", "Argument": true }] }] })");
