@@ -14,7 +14,9 @@
 #include "world/filters/PositionFilters.h"
 #include "world/ground/GroundUtil.h"
 #include "world/ground/Groundable.h"
+#include "world/isolines/Isolines.h"
 #include "world/liquids/LiquidInteractor.h"
+#include "world/paths/BreadcrumbTrail.h"
 #include "world/shadows/Shadow.h"
 #include "world/terrains/TerrainGenerator.h"
 #include "world/wind/WindManager.h"
@@ -41,6 +43,16 @@ void RegisterWorldTypes() {
 
     // What the environment does to creatures and to the music.
     RegisterTypes<EnvironmentMaxSpeed, EnvironmentReset, EnvironmentMusic>();
+
+    // Paths, what is built from them, and the fields that isolines trace.
+    {
+        using namespace Paths;
+        using namespace Isolines;
+        RegisterTypes<Path, PathGenerator, PathCollider, PathMesh, PathFiller, PathMesher, PathOffsetter, PathPlacer,
+                      BreadcrumbTrail>();
+        RegisterTypes<FieldBehaviour, TerrainElevationField, RaycastElevationField, TerrainLayerTypeField,
+                      LiquidLandDistanceField, LiquidShoreDistanceField, Isolines::Isolines, IsolineSettings>();
+    }
 }
 
 }

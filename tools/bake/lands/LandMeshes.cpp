@@ -67,18 +67,20 @@ Surface BuildLava(const Landscape& land) {
     return lava;
 }
 
-Surface BuildTrail(const Landscape& land, const Outline& line) {
-    constexpr float Step = 0.5f, HalfWidth = 0.45f, Lift = 0.12f;
-    const std::vector<Vector2> paces = line.Paced(Step);
-    const auto corner = [&](size_t i, float across) {
-        const Vector2 ahead = Normalized(paces[std::min(i + 1, paces.size() - 1)] - paces[i > 0 ? i - 1 : 0]);
-        const Vector2 point = paces[i] + Vector2(ahead.y, -ahead.x) * (HalfWidth * (2 * across - 1));
-        return Corner{SurfaceAt(land, point) + Direction::Up * Lift, {static_cast<float>(i) * Step, across}};
-    };
+Surface BuildTrail(const Landscape& land, std::span<const Vector3> path, const Paths::PathStripSettings& settings) {
+    const Paths::PathStrip strip =
+        Paths::BuildPathStrip(path, false, Paths::Path::DefaultResolution, settings, [&](Vector3 point) {
+            return SurfaceAt(land, {point.x, point.z}).y;
+        });
     Surface trail;
-    for (size_t i = 0; i + 1 < paces.size(); ++i)
-        AddQuad(trail, {corner(i, 0), corner(i + 1, 0), corner(i + 1, 1), corner(i, 1)});
-    if (trail.empty()) throw std::runtime_error("a trail is too short");
+    for (const std::array<uint32_t, 4>& quad : strip.Quads) {
+        std::array<Corner, 4> corners;
+        std::ranges::transform(quad, corners.begin(), [&](uint32_t index) {
+            const Paths::PathMeshVertex& vertex = strip.Vertices[index];
+            return Corner{vertex.Position, vertex.Uv, {}, Color::White.WithAlpha(vertex.Alpha)};
+        });
+        AddQuad(trail, corners);
+    }
     return trail;
 }
 

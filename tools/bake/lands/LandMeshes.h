@@ -2,6 +2,7 @@
 
 #include "bake/lands/Landscape.h"
 #include "bake/models/Surface.h"
+#include "world/paths/PathGenerators.h"
 
 // All in world space.
 
@@ -11,8 +12,8 @@ namespace Corvantis::Bake {
 Surface BuildSea(const Landscape& land);
 /// Empty for a land without any.
 Surface BuildLava(const Landscape& land);
-/// A strip just above the ground or the water. Its u is the distance along it, and its v runs across from 0 to 1.
-Surface BuildTrail(const Landscape& land, const Outline& line);
+/// The strip of the game's path mesher along a path of the game's own resolution, on the ground or the water.
+Surface BuildTrail(const Landscape& land, std::span<const Vector3> path, const Paths::PathStripSettings& settings);
 
 /// The point on the ground, or on the liquid that covers it.
 Vector3 SurfaceAt(const Landscape& land, Vector2 point);

@@ -149,15 +149,25 @@ private:
                            Json(chain.Template), Joined(sections));
     }
 
+    /// A path and the strip along it, made as the game's mesher makes it, so that the two measure distance alike.
     std::string Trail(const std::string& name, const std::vector<Vector2>& points) {
         // Close points, because progress is only looked for next to the nearest of them.
         constexpr float PointSpacing = 2;
-        const Outline line(points, false);
+        const Paths::PathStripSettings strip{.Width = 1.3f,
+                                             .FadeInDistance = 1.5f,
+                                             .FadeOutDistance = 3,
+                                             .ConformToTerrain = true,
+                                             .TerrainHeightOffset = 0.12f};
         std::vector<Vector3> path;
-        for (const Vector2& point : line.Paced(PointSpacing)) path.push_back(SurfaceAt(_land, point));
+        for (const Vector2& point : Outline(points, false).Paced(PointSpacing)) path.push_back(SurfaceAt(_land, point));
+        const std::string mesh = AddMesh("Trails/" + name, BuildTrail(_land, path, strip), true);
+        DataNode mesher = DataNode::Record(), settings;
+        mesher.Set("Type", DataNode::Text("PathMesher"));
+        WriteValue(strip, settings);
+        for (const DataNode& member : settings.Members()) mesher.Set(member.Key(), member);
         return fmt::format(R"({{"Name": {}, "Template": "World/Trail", "Components": [
-            {{"Type": "Path", "Points": {}}}, {{"Type": "MeshRenderer", "Mesh": {}}}]}})",
-                           Json(name), Json(path), AddMesh("Trails/" + name, BuildTrail(_land, line), true));
+            {{"Type": "Path", "Points": {}}}, {}, {{"Type": "MeshRenderer", "Mesh": {}}}]}})",
+                           Json(name), Json(path), mesher.ToJson(), mesh);
     }
 
     static std::string PoseBetween(Vector3 from, Vector3 to) {
