@@ -64,6 +64,11 @@ void BreadcrumbTrail::Update() {
     }
     _progressDistance = SmoothDamp(_progressDistance, _progressDistanceTarget, _progressSmoothVelocity,
                                    ProgressSmoothTime, Infinity, Time::Delta());
+    // Smoothing only ever nears the target, and may come to rest a rounding short of it, and so short of the end.
+    if (std::abs(_progressDistanceTarget - _progressDistance) < ArrivalTolerance) {
+        _progressDistance = _progressDistanceTarget;
+        _progressSmoothVelocity = 0;
+    }
     UpdateShaderParameters();
     if (HideOnComplete && _visible && ProgressFraction() >= 1) SetVisible(false);
 }
@@ -71,6 +76,9 @@ void BreadcrumbTrail::Update() {
 void BreadcrumbTrail::SetProgressIndex(float index) {
     index = Clamp(index, 0, static_cast<float>(ControlPointCount()));
     _progressDistanceTarget += Path->GetDistanceBetween(_index, index, ProgressSearchResolution);
+    // The end of an open path is its end, though the sum of the steps may fall short of its length by a rounding.
+    if (!Path->Closed && index >= static_cast<float>(ControlPointCount() - 1))
+        _progressDistanceTarget = std::max(_progressDistanceTarget, _pathDistance);
     _index = index;
 }
 

@@ -11,6 +11,8 @@ namespace Corvantis {
 /// the renderer is on, and never goes back.
 class BreadcrumbTrail : public Component {
 public:
+    static constexpr float ArrivalTolerance = 0.001f;  ///< The shown distance is as good as there.
+
     Ref<Paths::Path> Path;          ///< None: the one on this object.
     Ref<Paths::PathMesher> Mesher;  ///< None: the first below; its `UvScale.x` turns distance into texture units.
     Ref<MeshRenderer> Renderer;     ///< None: the first below.

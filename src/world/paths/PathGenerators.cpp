@@ -201,7 +201,8 @@ PathStrip BuildPathStrip(std::span<const Vector3> points, bool closed, int32_t r
     std::vector<float> along(line.size(), 0.0f);
     for (size_t i = 1; i < line.size(); ++i) along[i] = along[i - 1] + Distance(line[i - 1], line[i]);
     const float length = along.empty() ? 0 : along.back();
-    if (!(length > 0)) throw std::invalid_argument("A strip needs a line of some length");
+    // Rounding gives even a line through one place a little length.
+    if (!(length > 1e-3f)) throw std::invalid_argument("A strip needs a line of some length");
 
     const bool fades = !closed || settings.FadeWhenClosed;
     const auto fadeOver = [](float distance, float over) { return over > 0 ? Clamp01(distance / over) : 1.0f; };

@@ -103,7 +103,7 @@ struct PathStripSettings {
 
 /// A flat strip across the sampled points of a spline through `points`, so that the texture's u is the distance
 /// along it times `UvScale.x`, measured as a path measures itself. `groundAt` gives the height of the ground under a
-/// point, for `ConformToTerrain`. Throws for a line that has no length.
+/// point, for `ConformToTerrain`. Throws for a line shorter than a millimetre.
 PathStrip BuildPathStrip(std::span<const Vector3> points, bool closed, int32_t resolution,
                          const PathStripSettings& settings, FunctionRef<float(Vector3)> groundAt);
 
