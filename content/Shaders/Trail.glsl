@@ -44,8 +44,8 @@ void main() {
     float along = (fract(uv.x / _Spacing) - 0.5) * _Spacing;
     float swell = 0.5 + 0.5 * sin(6.2832 * (flow / (_Spacing * 4.0)));
     float radius = length(vec2(along, across * _HalfWidth)) / (0.8 + 0.25 * swell);
-    float core = 1.0 - smoothstep(0.16, 0.22, radius);
-    float halo = (1.0 - smoothstep(0.2, 0.5, radius)) * 0.55;
+    float core = 1.0 - smoothstep(0.19, 0.26, radius);
+    float halo = (1.0 - smoothstep(0.22, 0.6, radius)) * 0.6;
 
     // The lit ribbon: soft edges, and chevrons pointing the way.
     float ribbon = 1.0 - smoothstep(0.6, 1.0, across);

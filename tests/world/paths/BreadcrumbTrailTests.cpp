@@ -91,3 +91,32 @@ TEST_F(BreadcrumbTrailTest, FadesInAndOutAndSwitchesTheRendererOffOnlyOnceHidden
 
 }
 }
+
+namespace Corvantis {
+namespace {
+
+class ShoreTrailTest : public SceneTest {};
+
+TEST_F(ShoreTrailTest, LeadsFromTheStartPastThePumpsWithItsTextureMeasuredAsThePathIs) {
+    LoadScene(R"({ "Name": "Level", "Template": "Scenes/Level1" })");
+    RunFrames();
+    // Loaded as a test's scene, the level looks for its pollution under the test's name.
+    EXPECT_THAT(TakeProblems(), testing::ElementsAre(testing::HasSubstr("initial environment state")));
+    const Paths::Path& path = At<Paths::Path>("Level/Trail");
+    const auto passes = [&](Vector3 place) {
+        float index = 0, distance = 0;
+        path.GetClosestPointTo(place, index, distance, 10);
+        return distance;
+    };
+    EXPECT_LT(passes(At("Level/Start").Position()), 3);
+    EXPECT_LT(passes(At("Level/Pump1").Position()), 5);
+    EXPECT_LT(passes(At("Level/Pump2").Position()), 5);
+
+    const Mesh& mesh = *At<MeshRenderer>("Level/Trail").Mesh;
+    float furthest = 0;
+    for (const Vertex& vertex : mesh.Vertices) furthest = std::max(furthest, vertex.Uv.x);
+    EXPECT_NEAR(furthest, path.ComputeDistance() * At<Paths::PathMesher>("Level/Trail").UvScale.x, 1e-2f);
+}
+
+}
+}

@@ -71,6 +71,7 @@ struct LandSource {
     std::vector<Vector2> Bounds;
     std::vector<DataNode> Objects;
     std::vector<LandChain> Chains;
+    /// Breadcrumb trails by name, through [x, z] points. Each is a "World/Trail" with its path and strip.
     std::map<std::string, std::vector<Vector2>> Trails;
 
     static void Describe(TypeBuilder<LandSource>& type);
