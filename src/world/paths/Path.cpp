@@ -44,8 +44,7 @@ void Path::Describe(TypeBuilder<Path>& type) {
         .Field("Points", &Path::Points)
         .Field("Generators", &Path::Generators)
         .Property("HasPoints", &Path::HasPoints)
-        .Property("ControlPointCount", &Path::GetControlPointCount)
-        .Property("Distance", &Path::ComputeDistance);
+        .Property("ControlPointCount", &Path::GetControlPointCount);
 }
 
 float Path::GetUnclampedFractionAt(float index) const {

@@ -112,10 +112,21 @@ TEST_F(ShoreTrailTest, LeadsFromTheStartPastThePumpsWithItsTextureMeasuredAsTheP
     EXPECT_LT(passes(At("Level/Pump1").Position()), 5);
     EXPECT_LT(passes(At("Level/Pump2").Position()), 5);
 
+    // The baked strip is the one that the trail's own mesher makes. Its v, which runs across it, comes out of the
+    // file turned over.
+    const Paths::PathMesher& mesher = At<Paths::PathMesher>("Level/Trail");
+    const Paths::PathStrip strip = mesher.BuildStrip([](Vector3) { return 0.0f; });
     const Mesh& mesh = *At<MeshRenderer>("Level/Trail").Mesh;
+    ASSERT_EQ(mesh.Vertices.size(), strip.Vertices.size());
+    for (const Paths::PathMeshVertex& corner : strip.Vertices) {
+        EXPECT_TRUE(std::ranges::any_of(mesh.Vertices, [&](const Vertex& vertex) {
+            return Distance(Flattened(vertex.Position), Flattened(corner.Position)) < 1e-3f &&
+                   Distance(vertex.Uv, Vector2(corner.Uv.x, 1 - corner.Uv.y)) < 1e-3f;
+        })) << fmt::format("{} {}", corner.Position, corner.Uv);
+    }
     float furthest = 0;
     for (const Vertex& vertex : mesh.Vertices) furthest = std::max(furthest, vertex.Uv.x);
-    EXPECT_NEAR(furthest, path.ComputeDistance() * At<Paths::PathMesher>("Level/Trail").UvScale.x, 1e-2f);
+    EXPECT_NEAR(furthest, path.ComputeDistance() * mesher.UvScale.x, 1e-2f);
 }
 
 }
