@@ -18,6 +18,9 @@
 #include "world/liquids/LiquidInteractor.h"
 #include "world/paths/BreadcrumbTrail.h"
 #include "world/shadows/Shadow.h"
+#include "world/spawning/SpawnStochastic.h"
+#include "world/structures/LinkageFilters.h"
+#include "world/structures/LinkedStructures.h"
 #include "world/terrains/TerrainGenerator.h"
 #include "world/wind/WindManager.h"
 
@@ -53,6 +56,13 @@ void RegisterWorldTypes() {
         RegisterTypes<FieldBehaviour, TerrainElevationField, RaycastElevationField, TerrainLayerTypeField,
                       LiquidLandDistanceField, LiquidShoreDistanceField, Isolines::Isolines, IsolineSettings>();
     }
+
+    // Spawners, and the structures that link to each other.
+    RegisterTypes<Spawning::SpawnBox, Spawning::SpawnCircle, Spawning::SpawnSphere>();
+    RegisterTypes<Structures::Linkage, Structures::ConveyorInletFilter, Structures::LinkToBuildingsFilter,
+                  Structures::LinkToConveyorsFilter, Structures::LinkToPipesFilter>();
+    RegisterTypes<Structures::Building, Structures::SpawnerBuilding, Structures::ConveyorSection, Structures::Hatch,
+                  Structures::Hazard, Structures::Pipe, Structures::Conveyor, Structures::Pipeline>();
 }
 
 }
