@@ -100,7 +100,8 @@ void SpawnStochastic::SpawnAt(Vector3 offset, Quaternion rotation, std::vector<R
     const int32_t count = CountInRange(SpawnCountRange.x, SpawnCountRange.y);
     if (ScaleWithFramerate) {
         float framerate = Framerate::FramerateManager::Instance()->Framerate();
-        if (UseFramerateRange) framerate = InverseLerp(FramerateRange.x, FramerateRange.y, framerate);
+        if (UseFramerateRange)
+            framerate = Clamp01((framerate - FramerateRange.x) / (FramerateRange.y - FramerateRange.x));
         _fpsScale = UseFramerateScaleCurve ? FramerateScaleCurve.Evaluate(framerate)
                     : UseFramerateRange    ? framerate
                                            : 1;

@@ -99,6 +99,18 @@ TEST_F(LinkedStructureTest, BreakingTheSourceKillsThePipesInTurnForThePlayer) {
     EXPECT_TRUE(Spills().empty());
 }
 
+TEST_F(LinkedStructureTest, ACascadeEndsWhereAShorterListEnds) {
+    PlayPipeline();
+    const Ref<Damage::Damageable> first = Health("Line/Initial/P1");
+    Health("Tank").Kill(Attack());
+    // The second section's turn is already under way.
+    RunSeconds(0.15f);
+    Line().Structures = {Line().Structures[0]};
+    RunSeconds(0.5f);
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(Health("Line/P2").IsDestroyed());
+}
+
 TEST_F(LinkedStructureTest, TheOutletMovesBackToTheLastWholeSection) {
     PlayPipeline();
     Health("Line/P2").Kill(Attack());
