@@ -124,6 +124,35 @@ TEST_F(LinkedStructureTest, TheOutletMovesBackToTheLastWholeSection) {
     EXPECT_FALSE(Line().GetCurrentOutlet());
 }
 
+TEST_F(LinkedStructureTest, TheYardsPipelineBurstsSectionBySectionWhenWaiBreaksTheTank) {
+    LoadScene(R"({ "Name": "Yard", "Template": "Scenes/StructuresYard" })");
+    AwaitArrival();
+    RunFrames();
+    const auto spillAt = [] {
+        const std::vector<std::string> spills = Spills();
+        return spills.size() == 1 ? spills[0] : fmt::format("{} spills", spills.size());
+    };
+    EXPECT_EQ(spillAt(), At("Yard/Pipeline/Pipe4/Out").Path());
+
+    // Wai breaks the last section, and the spill moves back to the one before.
+    Health("Yard/Pipeline/Pipe4").Damage(100, Attack());
+    EXPECT_EQ(spillAt(), At("Yard/Pipeline/Pipe3/Out").Path());
+
+    Watch({"Yard/Tank", "Yard/Pipeline/Initial/Pipe1", "Yard/Pipeline/Pipe2", "Yard/Pipeline/Pipe3", "Yard/Hatch"});
+    Health("Yard/Tank").Damage(200, Attack());
+    RunSeconds(0.15f);
+    EXPECT_EQ(Deaths.size(), 3);
+    EXPECT_EQ(spillAt(), "0 spills");
+    RunSeconds(0.4f);
+    std::vector<std::string> order;
+    for (const Death& death : Deaths) {
+        order.push_back(death.Name.substr(death.Name.rfind('/') + 1));
+        EXPECT_EQ(death.Damager->Player().Get(), &Player()) << death.Name;
+    }
+    EXPECT_THAT(order, ElementsAre("Tank", "Hatch", "Pipe1", "Pipe2", "Pipe3"));
+    EXPECT_NEAR(Deaths[4].Time - Deaths[0].Time, 0.3f, 1.5f / 60);
+}
+
 TEST_F(LinkedStructureTest, AStructureDiesOnceAfterTheFirstUpstreamDeathThatHasADamager) {
     // The upstream links are read as authored when it wakes, so the list names them.
     Play(Part("U1", "Building", {}, 10) + "," + Part("U2", "Hazard", {}, 12) + "," + Part("U3", "Pipe", {}, 14) + "," +
