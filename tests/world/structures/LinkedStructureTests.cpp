@@ -151,6 +151,15 @@ TEST_F(LinkedStructureTest, TheYardsPipelineBurstsSectionBySectionWhenWaiBreaksT
     }
     EXPECT_THAT(order, ElementsAre("Tank", "Hatch", "Pipe1", "Pipe2", "Pipe3"));
     EXPECT_NEAR(Deaths[4].Time - Deaths[0].Time, 0.3f, 1.5f / 60);
+
+    // The hopper's conveyor stops the same way.
+    const Ref<Conveyor> conveyor = At<Conveyor>("Yard/Conveyor");
+    ASSERT_EQ(conveyor->Structures.size(), 3);
+    EXPECT_EQ(conveyor->Source.Get(), &At<Structure>("Yard/Hopper"));
+    Health("Yard/Hopper").Damage(200, Attack());
+    RunSeconds(0.35f);
+    EXPECT_FALSE(conveyor->Structures[2]);
+    EXPECT_FALSE(conveyor->GetCurrentOutlet());
 }
 
 TEST_F(LinkedStructureTest, AStructureDiesOnceAfterTheFirstUpstreamDeathThatHasADamager) {
