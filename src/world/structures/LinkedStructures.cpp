@@ -13,6 +13,8 @@ void LinkedStructures<T>::Describe(TypeBuilder<LinkedStructures>& type) {
         .Field("OutletEffectPrefab", &LinkedStructures::OutletEffectPrefab)
         .Property("CurrentOutlet", &LinkedStructures::GetCurrentOutlet)
         .Operation("Populate", &LinkedStructures::Populate)
+        .Operation("RegisterStructures", &LinkedStructures::RegisterStructures)
+        .Operation("UnregisterStructures", &LinkedStructures::UnregisterStructures)
         .Operation("UpdateCurrentOutlet", &LinkedStructures::UpdateCurrentOutlet);
 }
 

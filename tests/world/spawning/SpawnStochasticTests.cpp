@@ -259,5 +259,16 @@ TEST_F(SpawnTest, SpawnedBodiesAreThrownAndTurnedAboutTheirOwnAxes) {
         ElementsAre(HasSubstr("SpawnStochasticLocal.SpawnAttempt(): Attempted spawn with zero or negative scale: 0")));
 }
 
+TEST_F(SpawnTest, ASubEffectPassesItsOwnerOnToTheEffectsThatItSpawns) {
+    SpawnStochastic& spawner = Spawner(R"("IsSubEffect": true, "Objects": [{ "Prefab": "Glint" }])");
+    SceneObject& owner = SceneObject::Create("Owner");
+    spawner.Host().AddComponent<Pools::PooledEffect>().Init(owner);
+    spawner.SetEnabled(false);
+    spawner.SetEnabled(true);
+    spawner.Spawn();
+    ASSERT_EQ(Spawned.size(), 1);
+    EXPECT_EQ(Spawned[0]->GetComponent<Pools::PooledEffect>()->Owner().Get(), &owner);
+}
+
 }
 }
