@@ -30,7 +30,7 @@ void Linkage::OnDrawGizmos() {
     if (Gizmos != Gizmo::GizmoDisplayMode::Always && !Service<DiagnosticLines>().IsSelected(Host())) return;
 
     const Vector3 here = Host().Position();
-    const Color color = HasLink() ? HasLinkGizmoColor : NoLinkGizmoColor;
+    const Color color = HasLink() ? _hasLinkGizmoColor : _noLinkGizmoColor;
     DebugUtil::DrawSphereGizmo(here, color, LinkageSearchRadius);
     if (!HasLink()) return;
     const Vector3 there = Other->Host().Position();

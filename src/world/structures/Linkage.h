@@ -40,8 +40,8 @@ public:
     bool IsOutbound() const { return Direction == LinkDirection::Outbound; }
 
 private:
-    static constexpr Color HasLinkGizmoColor{0, 1, 0, 0.5f};
-    static constexpr Color NoLinkGizmoColor{1, 0, 0, 0.5f};
+    static constexpr Color _hasLinkGizmoColor{0, 1, 0, 0.5f};
+    static constexpr Color _noLinkGizmoColor{1, 0, 0, 0.5f};
 
     void OnEnable() override;
     void OnDrawGizmos() override;
