@@ -17,6 +17,9 @@
 #include "world/isolines/Isolines.h"
 #include "world/liquids/LiquidInteractor.h"
 #include "world/paths/BreadcrumbTrail.h"
+#include "world/procedural/ProceduralGenerators.h"
+#include "world/procedural/ProceduralGrid.h"
+#include "world/procedural/ProceduralPlacer.h"
 #include "world/shadows/Shadow.h"
 #include "world/spawning/SpawnStochastic.h"
 #include "world/structures/LinkageFilters.h"
@@ -63,6 +66,11 @@ void RegisterWorldTypes() {
                   Structures::LinkToConveyorsFilter, Structures::LinkToPipesFilter>();
     RegisterTypes<Structures::Building, Structures::SpawnerBuilding, Structures::ConveyorSection, Structures::Hatch,
                   Structures::Hazard, Structures::Pipe, Structures::Conveyor, Structures::Pipeline>();
+
+    RegisterTypes<Procedural::ProceduralGrid, Procedural::ProceduralGridData, Procedural::ProceduralCell,
+                  Procedural::ProceduralCellContainer, Procedural::ProceduralObject, Procedural::ProceduralRectSpawner,
+                  Procedural::ProceduralTransform, Procedural::ProceduralSprite,
+                  Procedural::ProceduralParticleSystem>();
 }
 
 }

@@ -1,0 +1,193 @@
+#pragma once
+
+#include "framework/random/HashFunction.h"
+#include "world/generators/Generator.h"
+#include "world/procedural/Procedural.h"
+
+namespace Corvantis {
+class Camera;
+}
+
+namespace Corvantis::Procedural {
+
+enum class GenerationMode { Runtime, Editor };
+enum class GizmoDisplayMode { None, Selected, Always };
+// For authoring tools; the grid does not read them.
+enum class GridEditTool { None, Paint, Randomize, Erase };
+enum class GridEraseMode { Everything, SinglePlacer };
+
+/// Addresses from a box or a circle in world coordinates. Every bound is included.
+struct ProceduralCellRange {
+    int32_t ColMin = 0, ColMax = 0, RowMin = 0, RowMax = 0;
+
+    static ProceduralCellRange FromBounds(const Bounds& bounds, Vector2 cellSize);
+    static ProceduralCellRange FromCircle(Vector3 center, float radius, Vector2 cellSize);
+    void SetFromBounds(const Bounds& bounds, Vector2 cellSize);
+    void SetFromCircle(Vector3 center, float radius, Vector2 cellSize);
+
+    bool Contains(ProceduralCellAddress address) const {
+        return ColMin <= address.col && address.col <= ColMax && RowMin <= address.row && address.row <= RowMax;
+    }
+    /// Visits the addresses row by row, each row from its lowest column.
+    void ForEach(FunctionRef<void(ProceduralCellAddress)> visit) const;
+};
+
+/// Lets the cells hang below another object than their grid, and still find it.
+class ProceduralCellContainer : public Component {
+public:
+    Ref<ProceduralGrid> Grid;
+    Ref<SceneObject> Transform;  ///< Unset: this object.
+
+    static void Describe(TypeBuilder<ProceduralCellContainer>& type);
+
+    SceneObject& Root() const { return Transform ? *Transform : Host(); }
+};
+
+/// One square of the grid: a group whose generators follow from the seed of its address.
+class ProceduralCell : public ProceduralGroup {
+public:
+    ProceduralCellAddress Address;
+    float Timestamp = 0;  ///< Game time when it was made or last seen.
+
+    static void Describe(TypeBuilder<ProceduralCell>& type);
+
+    Ref<ProceduralCell> Cell() override { return this; }
+    std::string ToString() const override { return Format("Cell [{0}]", Address.ToString()); }
+
+    bool IsActive() const { return Host().ActiveSelf(); }
+    bool IsInactive() const { return !IsActive(); }
+
+    /// The saved data of this cell, never made here.
+    ProceduralCellData* Data();
+    ProceduralCellData* GetData(bool create);
+
+    /// Its active placers, in hierarchy order, collected once.
+    const std::vector<Ref<ProceduralPlacer>>& Placers();
+    void PopulatePlacers();
+    Ref<ProceduralPlacer> TryGetPlacer(std::string_view id);
+    /// Writes every placer's objects into the grid's data.
+    void Save();
+    void SnapToGround();
+
+private:
+    std::optional<std::vector<Ref<ProceduralPlacer>>> _placers;
+};
+
+/// Covers the level with equal cells in x and z. At run time it makes, shows and hides cells around the camera's focus
+/// after every frame's updates, and hands the oldest hidden ones back to the pool.
+class ProceduralGrid : public Generators::Generator {
+public:
+    int32_t Seed = 0;
+    Vector2 CellSize{16, 16};  ///< Along x, then z.
+    float CellHeight = 5;      ///< Of the box that is tested against the view.
+    Ref<ProceduralCell> CellPrefab;
+    Ref<ProceduralCellContainer> CellContainer;
+    GenerationMode Mode = GenerationMode::Runtime;
+    bool AutoGenerateInEditor = false;
+    bool CleanupInactiveCells = true;
+    int32_t MaxInactiveCells = 0;  ///< Hidden cells kept before the oldest go.
+    bool UseCameraFocus = true;
+    bool UseCameraFrustum = true;
+    Bounds FocusBounds = Bounds::FromSize({}, {24, 4, 24});  ///< Moves with the focus.
+    bool UseGridBounds = false;
+    bool AutoSizeBounds = true;  ///< From the level's size, at start.
+    Bounds GridBounds = Bounds::FromSize({}, {128, 4, 128});
+    GizmoDisplayMode GridGizmos = GizmoDisplayMode::None;
+    GizmoDisplayMode CellGizmos = GizmoDisplayMode::None;
+    Ref<ProceduralGridData> GridData;
+
+    static void Describe(TypeBuilder<ProceduralGrid>& type);
+
+    bool IsGeneratedAtRuntime() const { return Mode == GenerationMode::Runtime; }
+    bool IsGeneratedInEditor() const { return Mode == GenerationMode::Editor; }
+    Ref<ProceduralGridData> Data() const { return GridData; }
+    bool HasCellData() const { return GridData && !GridData->CellData.empty(); }
+
+    const std::vector<Ref<ProceduralCell>>& Cells();
+    const AddressMap<Ref<ProceduralCell>>& CellLookup();
+    const Math::Random::HashFunction& Hash();
+    SceneObject& CellParent();
+
+    virtual int32_t GeneratedObjectCount();
+    int32_t GetGeneratedObjectCount() { return GeneratedObjectCount(); }
+    void ResetGeneratedObjectCount() { _generatedObjectCount = 0; }
+
+    // Addresses are relative to the grid's own position.
+
+    ProceduralCellAddress GetAddressAt(Vector3 position) const;
+    /// At height 0; a cell is centred on it.
+    Vector3 GetCellPosition(ProceduralCellAddress address) const;
+    void GetCellBounds(ProceduralCellAddress address, Bounds& bounds) const;
+    int32_t GetCellSeed(ProceduralCellAddress address);
+    /// Only x and z count.
+    bool IsValidPosition(Vector3 position) const;
+    bool IsValidAddress(ProceduralCellAddress address) const { return IsValidPosition(GetCellPosition(address)); }
+    bool CanPlaceAt(Vector3 position) const { return IsValidPosition(position); }
+    bool IsAddressVisible(ProceduralCellAddress address);
+    bool IsCellVisible(const ProceduralCell& cell) { return IsAddressVisible(cell.Address); }
+    bool IsAddressOnCamera(ProceduralCellAddress address);
+
+    Ref<ProceduralCell> TryGetCell(ProceduralCellAddress address);
+    Ref<ProceduralCell> TryGetCellAt(Vector3 position) { return TryGetCell(GetAddressAt(position)); }
+    Ref<ProceduralCell> EnsureCellAt(Vector3 position, bool place, bool regenerate);
+    Ref<ProceduralCell> GenerateCell(ProceduralCellAddress address, bool place, bool regenerate);
+
+    // Streaming, in the order of each frame's step.
+
+    void UpdateFocus();
+    void SetFocusFromCamera();
+    void SetFocusFromGrid();
+    void SetFocus(Vector3 focus, bool place, bool regenerate);
+    void GenerateCellRange(const Bounds& box, bool place, bool regenerate);
+    void UpdateCells();
+    bool UpdateCell(ProceduralCell& cell);
+    void PruneInactiveCells();
+    void RemoveCell(Ref<ProceduralCell> cell);
+    bool CleanupCell(Ref<ProceduralCell> cell);
+
+    void EnsureExistingCells();
+    void PopulateExistingCells();
+    void EnsureCellLookup();
+    void PopulateCellLookup();
+    Ref<ProceduralCell> CreateCell(ProceduralCellAddress address);
+    Ref<ProceduralCell> GetCellInstance();
+    void RegisterCell(Ref<ProceduralCell> cell);
+    void DestroyAllCells();
+    void ResizeGridBounds();
+    void StartAtRuntime();
+    // For authoring tools.
+    void MarkDataModified() {}
+    void CreateGridData() {}
+
+    // For authoring tools: they go through the cells' placers.
+
+    int32_t GetObjectsInCircle(Vector3 position, float radius, std::vector<Ref<ProceduralObject>>& results,
+                               std::string_view placerId = {});
+    std::vector<Ref<ProceduralObject>> GetObjectsInCircle(Vector3 position, float radius,
+                                                          std::string_view placerId = {});
+    int32_t RandomizeObjectsInCircle(Vector3 position, float radius);
+    void Randomize();
+    bool TryPlaceAt(Vector3 position, std::string_view placerId, Ref<ProceduralObject>& placed, bool checkCanPlace);
+    float GetPlacementProbabilityAt(Vector3 position, std::string_view placerId);
+    bool RemoveObject(Ref<ProceduralObject> object, bool undoable = false);
+    int32_t RemoveObjectsInCircle(Vector3 position, float radius, std::string_view placerId = {},
+                                  bool undoable = false);
+    void SnapToGround();
+
+private:
+    void Start() override;
+    void LateUpdate() override;
+
+    ProceduralCellRange _visibleRange;
+    std::optional<std::vector<Ref<ProceduralCell>>> _cells;
+    std::optional<AddressMap<Ref<ProceduralCell>>> _cellLookup;
+    int32_t _inactiveCells = 0;
+    std::optional<Math::Random::XXHash> _hash;
+    int32_t _generatedObjectCount = 0;
+    Ref<Camera> _camera;
+    Frustum _frustum;
+    Bounds _cellBounds;
+    std::vector<Ref<ProceduralCell>> _hiddenScratch;  ///< Reused by the pruning.
+};
+
+}
