@@ -48,9 +48,9 @@ protected:
             {{ "Name": "Camera", "Position": [0, 20, 0], "Rotation": [90, 0, 0], "Components": [
                 {{ "Type": "Camera", "Orthographic": true, "OrthographicSize": 10 }},
                 {{ "Type": "CameraController", "FocalPointLayerMask": "Ground" }}] }},
-            {{ "Name": "Grid", "Components": [{{ "Type": "ProceduralGrid", "Seed": 7, "CellPrefab": "Grid/Cell",
+            {{ "Name": "Grid", "Components": [{{ "Type": "ProceduralGrid", "Seed": 7, "CellPrefab": "{}",
                 "UseCameraFrustum": {} {} }}] }})",
-                              Frustum, gridFields));
+                              CellName, Frustum, gridFields));
         RunFrames(2);
         return TakeProblems();
     }
@@ -58,6 +58,7 @@ protected:
     ProceduralGrid& Grid() { return At<ProceduralGrid>("Grid"); }
 
     bool Frustum = false;
+    std::string CellName = "Grid/Cell";
 
     void LookAt(Vector3 point) {
         At("Camera").SetPosition(point + Vector3(0, 20, 0));
@@ -209,6 +210,44 @@ TEST_F(ProceduralGridTest, AFocusThatIsNotAPointLeavesTheCellsAlone) {
     EXPECT_TRUE(Grid().TryGetCell({INT32_MAX, INT32_MAX}));
     LookAt({0, 0, 0});
     EXPECT_EQ(Grid().Cells().size(), before);
+}
+
+TEST_F(ProceduralGridTest, ACopyHandedToAnotherCellStaysThereWhenItsFirstCellGoes) {
+    Load();
+    const Ref<ProceduralObject> taken = Grid().TryGetCell({0, 0})->Placers().front()->Placed().front();
+    // Broken during play, it went back to the pool while its cell still stood.
+    Pools::ObjectPool::Cleanup(taken);
+    LookAt({48, 0, 0});
+    EXPECT_FALSE(Grid().TryGetCell({0, 0}));
+    ASSERT_TRUE(taken->Host().IsActive());
+    const Ref<ProceduralCell> now = taken->Cell();
+    EXPECT_GE(now->Address.col, 2);
+    EXPECT_TRUE(now->Placers().front()->HasPlaced(taken));
+    EXPECT_EQ(taken->Host().Parent().Get(), &now->Placers().front()->Host());
+}
+
+TEST_F(ProceduralGridTest, PlacersAskTheFiltersOnTheirObject) {
+    // Every position is at height 0, which the first filter refuses unless it does not count while playing.
+    for (const auto& [applied, placed] :
+         {std::pair("Always", 0), {"RuntimeOnly", 0}, {"EditorOnly", 27}, {"Never", 27}}) {
+        CellName = fmt::format("Grid/{}Cell", applied);
+        AddFile(CellName + ".json", fmt::format(R"({{ "Components": [{{ "Type": "ProceduralCell" }}], "Children": [
+            {{ "Name": "Plants", "Components": [{{ "Type": "ProceduralRectSpawner", "ConformToGround": false,
+              "ObjectPrefabs": ["Grid/Fern"], "QuantityRange": [3, 3], "Bounds": [-8, -8, 16, 16] }},
+              {{ "Type": "HeightFilter", "Applied": "{}", "HeightRange": [1, 2] }}, {{ "Type": "HeightFilter" }}] }}] }})",
+                                                applied));
+        Load();
+        EXPECT_EQ(Grid().GeneratedObjectCount(), placed) << applied;
+    }
+}
+
+TEST_F(ProceduralGridTest, PositionsAreHashedInTenthsRoundedDown) {
+    Load();
+    ProceduralPlacer& placer = *Grid().TryGetCell({0, 0})->Placers().front();
+    const int32_t seed = placer.ComputeSeedAt({1.25f, 0, -0.05f});
+    EXPECT_EQ(placer.ComputeSeedAt({1.29f, 0.01f, -0.01f}), seed);
+    EXPECT_NE(placer.ComputeSeedAt({1.25f, 0, 0}), seed);
+    EXPECT_NE(placer.ComputeSeedAt({1.19f, 0, -0.05f}), seed);
 }
 
 TEST_F(ProceduralGridTest, ARuntimeGridWithoutSavedPlacementsSaysSo) {
