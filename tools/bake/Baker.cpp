@@ -126,7 +126,7 @@ void Run(Task& task, const Order& order) {
     try {
         // Hashed first, so that an edit made while the step runs is noticed the next time.
         task.Used[task.Source] = HashOf(task.Source);
-        Job job(order.ContentFolder, task.Source);
+        Job job(order.ContentFolder, task.Source, order.AssetFolder);
         WriteFile(order.AssetFolder / task.Asset, task.Step ? task.Step->Run(job) : job.Read(task.Source));
         for (const auto& [asset, bytes] : job.ByProducts()) {
             WriteFile(order.AssetFolder / asset, bytes);
@@ -181,7 +181,11 @@ Outcome BakeFolder(const Order& order) {
         RemoveByProducts(inputs, order);
         due.push_back(&task);
     }
+    std::vector<Task*> late;
+    std::erase_if(due, [&](Task* task) { return task->Step && task->Step->Late && (late.push_back(task), true); });
     RunAll(due, order);
+    for (Task* task : late) Run(*task, order);
+    due.insert(due.end(), late.begin(), late.end());
 
     for (const Task* task : due) {
         if (task->Error.empty()) {

@@ -5,6 +5,7 @@
 #include "bake/images/ImageStep.h"
 #include "bake/lands/LandStep.h"
 #include "bake/models/ModelStep.h"
+#include "bake/placements/PlacementStep.h"
 #include "bake/sounds/SoundStep.h"
 #include "bake/videos/VideoStep.h"
 
@@ -13,9 +14,15 @@ namespace Corvantis::Bake {
 namespace {
 
 constexpr Step Steps[] = {
-    {".svg", ".png", "images", BakeImage},   {".model", ".glb", "models", BakeModel}, {".palette"},
-    {".sound", ".ogg", "sounds", BakeSound}, {".music", ".ogg", "sounds", BakeMusic}, {".instruments"},
-    {".video", ".ogv", "videos", BakeVideo}, {".land", ".json", "lands", BakeLand},
+    {".svg", ".png", "images", BakeImage},
+    {".model", ".glb", "models", BakeModel},
+    {".palette"},
+    {".sound", ".ogg", "sounds", BakeSound},
+    {".music", ".ogg", "sounds", BakeMusic},
+    {".instruments"},
+    {".video", ".ogv", "videos", BakeVideo},
+    {".land", ".json", "lands", BakeLand},
+    {".placements", ".json", "placements", BakePlacements, true},
 };
 
 }

@@ -12,6 +12,8 @@ struct Step {
     std::string_view CodeFolder;
     /// Returns the asset's bytes, or throws. Jobs run on several threads at once. Unset: only other sources read it.
     std::string (*Run)(Job& job) = nullptr;
+    /// Runs alone, once every other asset is made, since it starts the game over them.
+    bool Late = false;
 };
 
 /// Nothing for a file that is copied as it is.

@@ -196,6 +196,7 @@ bool ProceduralGrid::IsAddressOnCamera(ProceduralCellAddress address) {
 }
 
 Ref<ProceduralCell> ProceduralGrid::TryGetCell(ProceduralCellAddress address) {
+    EnsureExistingCells();
     const auto& lookup = CellLookup();
     const auto found = lookup.find(address);
     return found == lookup.end() ? nullptr : found->second;
@@ -334,7 +335,8 @@ void ProceduralGrid::EnsureCellLookup() {
 void ProceduralGrid::PopulateCellLookup() {
     if (!_cellLookup) _cellLookup.emplace();
     _cellLookup->clear();
-    for (const Ref<ProceduralCell>& cell : Cells()) {
+    if (!_cells) return;
+    for (const Ref<ProceduralCell>& cell : *_cells) {
         if (cell) (*_cellLookup)[cell->Address] = cell;
     }
 }
