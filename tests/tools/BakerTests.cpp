@@ -113,5 +113,40 @@ TEST(FormsTest, SolidsAreClosedAndFaceOutwards) {
     }
 }
 
+TEST_F(BakerTest, PlacementsComeFromTheGamesOwnPlacersOnTheGround) {
+    Write("Engine.json", R"({ "Layers": ["Default", "Ignore Raycast", "Ground"] })");
+    Write("Field/Things/Stone.json", R"({ "Components": [{ "Type": "ProceduralObject" }] })");
+    // The filter that only counts in the game would refuse every one.
+    Write("Field/Cell.json", R"({ "Components": [{ "Type": "ProceduralCell" }], "Children": [
+        { "Name": "Stones", "Components": [
+          { "Type": "ProceduralRectSpawner", "ObjectPrefabs": ["Field/Things/Stone"], "QuantityRange": [4, 4],
+            "Bounds": [-2, -2, 4, 4] },
+          { "Type": "HeightFilter", "Applied": "RuntimeOnly", "HeightRange": [5, 6] }] }] })");
+    Write("Scenes/Field.json", R"({ "Children": [
+        { "Name": "Floor", "Layer": "Ground", "Components": [{ "Type": "BoxCollider", "Size": [100, 2, 100] }] },
+        { "Name": "Grid", "Components": [{ "Type": "ProceduralGrid", "CellPrefab": "Field/Cell", "CellSize": [4, 4],
+            "AutoSizeBounds": false, "GridBounds": { "Center": [0, 0, 0], "Size": [8, 4, 8] },
+            "GridData": "Field/Placed" }] }] })");
+    Write("Field/Placed.placements", R"({ "Scene": "Field", "Grid": "Grid", "Templates": "Field/Things" })");
+    ASSERT_EQ(Bake().Failed, 0) << Logged;
+
+    const std::string placed = TryReadFile(Asset("Field/Placed.json")).value();
+    // The bounds hold the centres of nine cells, those at their edges too, each with four stones on the floor.
+    size_t stones = 0;
+    for (size_t at = 0; (at = placed.find(R"("Prefab": "Field/Things/Stone", "Position": [)", at)) != std::string::npos;
+         ++at) {
+        ++stones;
+        const size_t y = placed.find(", ", placed.find('[', at)) + 2;
+        EXPECT_EQ(placed.substr(y, 3), "1, ") << placed;
+    }
+    EXPECT_EQ(stones, 36u) << placed;
+    EXPECT_THAT(placed, HasSubstr(R"("Address": { "col": -1, "row": -1 })"));
+    EXPECT_THAT(placed, testing::Not(HasSubstr(R"("Seed": 0 )")));
+    EXPECT_EQ(Bake().Baked, 0);
+
+    Write("Field/Things/Stone.json", R"({ "Components": [{ "Type": "ProceduralObject", "Seed": 1 }] })");
+    EXPECT_EQ(Bake().Baked, 2) << "a template and the placements of its copies";
+}
+
 }
 }
