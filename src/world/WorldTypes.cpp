@@ -68,8 +68,8 @@ void RegisterWorldTypes() {
                   Structures::Hazard, Structures::Pipe, Structures::Conveyor, Structures::Pipeline>();
 
     RegisterTypes<Procedural::ProceduralGrid, Procedural::ProceduralGridData, Procedural::ProceduralCell,
-                  Procedural::ProceduralCellContainer, Procedural::ProceduralObject, Procedural::ProceduralRectSpawner,
-                  Procedural::ProceduralTransform, Procedural::ProceduralSprite,
+                  Procedural::ProceduralGroup, Procedural::ProceduralCellContainer, Procedural::ProceduralObject,
+                  Procedural::ProceduralRectSpawner, Procedural::ProceduralTransform, Procedural::ProceduralSprite,
                   Procedural::ProceduralParticleSystem>();
 }
 
