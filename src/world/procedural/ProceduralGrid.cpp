@@ -1,11 +1,13 @@
 #include "world/procedural/ProceduralGrid.h"
 
 #include "characters/cameras/CameraController.h"
+#include "framework/debugging/DebugUtil.h"
 #include "framework/extensions/ListExtensions.h"
 #include "framework/pools/ObjectPool.h"
 #include "framework/pools/ObjectUtil.h"
 #include "gameflow/scenes/LevelManager.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DiagnosticLines.h"
 #include "world/procedural/ProceduralPlacer.h"
 
 namespace Corvantis::Procedural {
@@ -14,6 +16,14 @@ namespace {
 
 bool Playing() {
     return Service<Application>().IsPlaying;
+}
+
+bool IsSelected(const SceneObject& object) {
+    return Service<DiagnosticLines>().IsSelected(object);
+}
+
+bool ShowsGizmos(GizmoDisplayMode mode, const SceneObject& object) {
+    return mode == GizmoDisplayMode::Always || (mode != GizmoDisplayMode::None && IsSelected(object));
 }
 
 }
@@ -91,6 +101,21 @@ Ref<ProceduralPlacer> ProceduralCell::TryGetPlacer(std::string_view id) {
         if (placer && placer->Id() == id) return placer;
     }
     return nullptr;
+}
+
+void ProceduralCell::OnDrawGizmos() {
+    using Debugging::DebugUtil;
+    const Ref<ProceduralGrid> grid = Grid();
+    if (!grid || !ShowsGizmos(grid->CellGizmos, Host())) return;
+    const bool selected = IsSelected(Host());
+    const Color color = IsInactive() ? Color::Red.WithAlpha(selected ? 1 : 0.5f)
+                        : selected   ? Color::White
+                                     : Color::Cyan.WithAlpha(0.5f);
+    const Vector3 position = Host().Position();
+    DebugUtil::DrawBoundsGizmo(Bounds::FromSize(position, {grid->CellSize.x, grid->CellHeight, grid->CellSize.y}),
+                               color);
+    DebugUtil::DrawPointGizmo(position, color);
+    if (Playing()) DebugUtil::DrawText(position, Address.ToString());
 }
 
 void ProceduralCell::Save() {
@@ -221,6 +246,16 @@ Ref<ProceduralCell> ProceduralGrid::GenerateCell(ProceduralCellAddress address, 
 
 void ProceduralGrid::LateUpdate() {
     if (Playing() && Mode != GenerationMode::Editor) UpdateFocus();
+}
+
+void ProceduralGrid::OnDrawGizmos() {
+    using Debugging::DebugUtil;
+    if (!ShowsGizmos(GridGizmos, Host())) return;
+    DebugUtil::DrawBoundsGizmo({Host().Position(), GridBounds.Extents}, Color::Cyan);
+    DebugUtil::DrawPointGizmo(Host().Position(), Color::Cyan);
+    if (!Playing() || !UseCameraFocus) return;
+    DebugUtil::DrawBoundsGizmo(FocusBounds, Color::Green);
+    DebugUtil::DrawPointGizmo(FocusBounds.Center, Color::Green);
 }
 
 void ProceduralGrid::UpdateFocus() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/debugging/GizmoDrawer.h"
 #include "framework/random/HashFunction.h"
 #include "world/generators/Generator.h"
 #include "world/procedural/Procedural.h"
@@ -11,7 +12,7 @@ class Camera;
 namespace Corvantis::Procedural {
 
 enum class GenerationMode { Runtime, Editor };
-enum class GizmoDisplayMode { None, Selected, Always };
+using Gizmo::GizmoDisplayMode;
 // For authoring tools; the grid does not read them.
 enum class GridEditTool { None, Paint, Randomize, Erase };
 enum class GridEraseMode { Everything, SinglePlacer };
@@ -70,6 +71,8 @@ public:
     void SnapToGround();
 
 private:
+    void OnDrawGizmos() override;
+
     std::optional<std::vector<Ref<ProceduralPlacer>>> _placers;
 };
 
@@ -177,6 +180,7 @@ public:
 private:
     void Start() override;
     void LateUpdate() override;
+    void OnDrawGizmos() override;
 
     ProceduralCellRange _visibleRange;
     std::optional<std::vector<Ref<ProceduralCell>>> _cells;

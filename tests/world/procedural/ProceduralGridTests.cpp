@@ -1,5 +1,6 @@
 #include "framework/pools/ObjectPool.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DiagnosticLines.h"
 #include "support/SceneTest.h"
 #include "world/procedural/ProceduralGenerators.h"
 #include "world/procedural/ProceduralGrid.h"
@@ -248,6 +249,31 @@ TEST_F(ProceduralGridTest, PositionsAreHashedInTenthsRoundedDown) {
     EXPECT_EQ(placer.ComputeSeedAt({1.29f, 0.01f, -0.01f}), seed);
     EXPECT_NE(placer.ComputeSeedAt({1.25f, 0, 0}), seed);
     EXPECT_NE(placer.ComputeSeedAt({1.19f, 0, -0.05f}), seed);
+}
+
+TEST_F(ProceduralGridTest, GizmosShowTheBoundsTheFocusAndTheSelectedCell) {
+    Load(R"(, "GridGizmos": "Always", "CellGizmos": "Selected")");
+    // The ends of the lines of each colour, in x and z.
+    std::map<std::array<float, 4>, std::vector<std::pair<float, float>>> seen;
+    const auto key = [](Color color) { return std::array{color.r, color.g, color.b, color.a}; };
+    Service<DiagnosticLines>().GizmoLineDrawn.Add(this, [&](const DiagnosticLine& line) {
+        for (const Vector3& end : {line.Start, line.End}) seen[key(line.Color)].emplace_back(end.x, end.z);
+    });
+    // Lowest x and z, then highest.
+    const auto extent = [&](Color color) {
+        Vector4 ends{INFINITY, INFINITY, -INFINITY, -INFINITY};
+        for (const auto& [x, z] : seen[key(color)]) {
+            ends = {std::min(ends.x, x), std::min(ends.y, z), std::max(ends.z, x), std::max(ends.w, z)};
+        }
+        return ends;
+    };
+    Service<DiagnosticLines>().Selection = &Grid().TryGetCell({1, 0})->Host();
+    Service<DiagnosticLines>().DrawGizmos();
+    EXPECT_THAT(extent(Color::Cyan), IsNear(Vector4(-64, -64, 64, 64), 1e-3f));
+    EXPECT_THAT(extent(Color::Green), IsNear(Vector4(-12, -12, 12, 12), 1e-3f));
+    EXPECT_THAT(extent(Color::White), IsNear(Vector4(8, -8, 24, 8), 1e-3f));
+    EXPECT_EQ(seen.size(), 3u) << "the cells that are not selected draw nothing";
+    Service<DiagnosticLines>().Selection = nullptr;
 }
 
 TEST_F(ProceduralGridTest, ARuntimeGridWithoutSavedPlacementsSaysSo) {
