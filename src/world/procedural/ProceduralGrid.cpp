@@ -146,8 +146,11 @@ void ProceduralGrid::Describe(TypeBuilder<ProceduralGrid>& type) {
         .Field("GridGizmos", &ProceduralGrid::GridGizmos)
         .Field("CellGizmos", &ProceduralGrid::CellGizmos)
         .Field("GridData", &ProceduralGrid::GridData)
+        .Property("IsGeneratedAtRuntime", &ProceduralGrid::IsGeneratedAtRuntime)
+        .Property("IsGeneratedInEditor", &ProceduralGrid::IsGeneratedInEditor)
+        .Property("HasCellData", &ProceduralGrid::HasCellData)
         .Property("GeneratedObjectCount", &ProceduralGrid::GeneratedObjectCount)
-        .Property("CellCount", [](ProceduralGrid& self) { return static_cast<int32_t>(self.Cells().size()); })
+        .Operation("ResetGeneratedObjectCount", &ProceduralGrid::ResetGeneratedObjectCount)
         .Operation("UpdateFocus", &ProceduralGrid::UpdateFocus)
         .Operation("Randomize", &ProceduralGrid::Randomize)
         .Operation("SnapToGround", &ProceduralGrid::SnapToGround);

@@ -78,6 +78,9 @@ private:
 
 /// Covers the level with equal cells in x and z. At run time it makes, shows and hides cells around the camera's focus
 /// after every frame's updates, and hands the oldest hidden ones back to the pool.
+///
+/// Cells are placed from the grid's own position, but the focus and the circles are measured in the world, as are the
+/// bounds that the level sizes: a grid belongs at the world's origin.
 class ProceduralGrid : public Generators::Generator {
 public:
     int32_t Seed = 0;

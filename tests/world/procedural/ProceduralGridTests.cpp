@@ -153,9 +153,11 @@ TEST_F(ProceduralGridTest, ACellThatStreamsOutAndBackHoldsTheSame) {
     EXPECT_TRUE(Contents({1, 0}).empty());
     EXPECT_EQ(seeded.size(), 3u);
 
-    // Far enough that every cell goes back to the pool and the copies are handed to other cells.
+    // Far enough that every cell goes back to the pool, twice, so that the cells that come back are given the copies
+    // that stood elsewhere in the meantime.
     LookAt({160, 0, 160});
     EXPECT_FALSE(Grid().TryGetCell({0, 0}));
+    LookAt({320, 0, 320});
     LookAt({0, 0, 0});
     EXPECT_EQ(Contents({0, 0}), saved);
     EXPECT_EQ(Contents({0, 1}), seeded);
