@@ -66,22 +66,14 @@ std::string CellJson(Grid::ProceduralCellData& cell, const std::map<std::string,
                        cell.Address.col, cell.Address.row, fmt::join(placers, ",\n    "));
 }
 
-}
-
-std::string BakePlacements(Job& job) {
-    const auto source = ReadSource<PlacementSource>(job, job.Source());
-    const std::map<std::string, std::string> templates = TemplatesByName(job, source.Templates);
-    job.Read(job.Root() / "Scenes" / (source.Scene + ".json"));
-    // The level's land and what stands on it, and what the placers do, which is the game's own code.
-    job.Watch(job.Source().parent_path());
-    job.Watch(FilePath(QUORVEL_BAKER_CODE) / "../../src/world");
-    const std::string asset = job.Source().lexically_relative(job.Root()).replace_extension().string();
-
+/// Loads the level over the assets made so far and fills every cell of the grid's bounds.
+std::string Place(const Job& job, const PlacementSource& source, const std::map<std::string, std::string>& templates) {
     RegisterGameTypes();
     Engine engine({.AssetFolders = {absolute(job.AssetFolder()).string()}, .IsRepeatable = true});
     // Filters that are only for the game do not count, and copies are made afresh rather than taken from a pool.
     Service<Application>().IsPlaying = false;
     // The level names what is being made here, which may not exist yet.
+    const std::string asset = job.Source().lexically_relative(job.Root()).replace_extension().string();
     Service<ContentFiles>().Add(asset + ".json", R"({ "CellData": [] })");
     Service<SceneLoader>().LoadNow(source.Scene);
 
@@ -100,6 +92,33 @@ std::string BakePlacements(Job& job) {
     for (Grid::ProceduralCellData& cell : data.CellData) cells.push_back(CellJson(cell, templates));
     grid->GridData = nullptr;
     return fmt::format("{{ \"Type\": \"ProceduralGridData\", \"CellData\": [\n  {}] }}\n", fmt::join(cells, ",\n  "));
+}
+
+}
+
+std::string BakePlacements(Job& job) {
+    const auto source = ReadSource<PlacementSource>(job, job.Source());
+    const std::map<std::string, std::string> templates = TemplatesByName(job, source.Templates);
+    job.Read(job.Root() / "Scenes" / (source.Scene + ".json"));
+    // The level's land and what stands on it, and what the placers do, which is the game's own code.
+    job.Watch(job.Source().parent_path());
+    job.Watch(FilePath(QUORVEL_BAKER_CODE) / "../../src/world");
+
+    // The game's chatter is kept out of the build's; what goes wrong in it fails the asset.
+    std::vector<std::string> problems;
+    const Log::Sink previous = Log::SetSink([&](Log::Severity severity, std::string_view message) {
+        if (severity != Log::Severity::Info) problems.emplace_back(message);
+    });
+    std::string placed;
+    try {
+        placed = Place(job, source, templates);
+    } catch (...) {
+        Log::SetSink(previous);
+        throw;
+    }
+    Log::SetSink(previous);
+    if (!problems.empty()) throw std::runtime_error(fmt::format("{}", fmt::join(problems, "; ")));
+    return placed;
 }
 
 }
