@@ -123,8 +123,12 @@ void ProceduralObject::Describe(TypeBuilder<ProceduralObject>& type) {
 }
 
 Ref<ProceduralPlacer> ProceduralObject::Placer() {
-    if (!_placer) _placer = GetComponentInParent<ProceduralPlacer>(Search::IncludeInactive);
+    if (!_placer) PopulatePlacer();
     return _placer;
+}
+
+void ProceduralObject::PopulatePlacer() {
+    _placer = GetComponentInParent<ProceduralPlacer>(Search::IncludeInactive);
 }
 
 void ProceduralObject::Generate(int32_t seed, bool place) {

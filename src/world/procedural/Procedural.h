@@ -105,6 +105,8 @@ public:
     bool MoveToCell(Ref<ProceduralCell> targetCell);
 
 private:
+    void PopulatePlacer();
+
     Ref<ProceduralPlacer> _placer;
 };
 
