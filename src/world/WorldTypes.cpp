@@ -67,6 +67,7 @@ void RegisterWorldTypes() {
     RegisterTypes<Structures::Building, Structures::SpawnerBuilding, Structures::ConveyorSection, Structures::Hatch,
                   Structures::Hazard, Structures::Pipe, Structures::Conveyor, Structures::Pipeline>();
 
+    // The cells that stream round the camera, and what fills them.
     RegisterTypes<Procedural::ProceduralGrid, Procedural::ProceduralGridData, Procedural::ProceduralCell,
                   Procedural::ProceduralGroup, Procedural::ProceduralCellContainer, Procedural::ProceduralObject,
                   Procedural::ProceduralRectSpawner, Procedural::ProceduralTransform, Procedural::ProceduralSprite,
