@@ -11,6 +11,7 @@
 #include "characters/control/CarryingControllable.h"
 #include "characters/control/CharacterTrail.h"
 #include "characters/control/ControllableAnimator.h"
+#include "characters/control/GlidingSpawners.h"
 #include "characters/control/HoverControllable.h"
 #include "characters/players/PlayerManager.h"
 #include "characters/quorvel/QuorvelManager.h"
@@ -21,11 +22,12 @@ namespace Corvantis {
 
 void RegisterCharacterTypes() {
     RegisterTypes<Players::PlayerManager, Players::Player, Players::PlayerCharacter>();
-    RegisterTypes<Control::PlayerController, Control::LockPlayerControl, Control::Character>();
+    RegisterTypes<Control::PlayerController, Control::LockPlayerControl, Control::Character,
+                  Control::CharacterSpawner>();
     RegisterTypes<Creatures::QuorvelManager, Creatures::Quorvel>();
     RegisterTypes<Control::RunningControllable, Control::JumpingControllable, Control::HoverControllable,
                   Control::AimingControllable, Control::AutoAimTarget, Control::CharacterTrail>();
-    RegisterTypes<Control::CarryingControllable, Control::Carryable>();
+    RegisterTypes<Control::CarryingControllable, Control::Carryable, Control::CarryableSpawner>();
     RegisterTypes<Control::ControllableAnimator, Control::ControllableAnimatorIK, Control::IkTarget>();
     RegisterTypes<Abilities::ChargedAbility, Abilities::Firestorm, Abilities::DamageArcAbility,
                   Abilities::ProjectileAbility, Abilities::AbilityAnimation, Abilities::AbilityAttachment>();
