@@ -3,6 +3,12 @@
 #include "characters/abilities/ChargedAbility.h"
 #include "characters/abilities/DamageArcAbility.h"
 #include "characters/abilities/ProjectileAbility.h"
+#include "characters/ai/AiCharacter.h"
+#include "characters/ai/AiController.h"
+#include "characters/ai/AiInfo.h"
+#include "characters/ai/AiPather.h"
+#include "characters/ai/AiTwoHanded.h"
+#include "characters/aitasks/SteeringTasks.h"
 #include "characters/cameras/CameraController.h"
 #include "characters/cameras/CameraFlash.h"
 #include "characters/cameras/CameraRig.h"
@@ -24,6 +30,8 @@ void RegisterCharacterTypes() {
     RegisterTypes<Players::PlayerManager, Players::Player, Players::PlayerCharacter>();
     RegisterTypes<Control::PlayerController, Control::LockPlayerControl, Control::Character,
                   Control::CharacterSpawner>();
+    RegisterTypes<Ai::AiController, Ai::AiCharacter, Ai::AiInfo, Ai::AiTwoHanded, Ai::AiPather>();
+    RegisterTypes<Ai::Tasks::Movement::Seek, Ai::Tasks::Movement::Stop>();
     RegisterTypes<Creatures::QuorvelManager, Creatures::Quorvel>();
     RegisterTypes<Control::RunningControllable, Control::JumpingControllable, Control::HoverControllable,
                   Control::AimingControllable, Control::AutoAimTarget, Control::CharacterTrail>();

@@ -2,6 +2,7 @@
 
 #include "platform/animation/AnimationTypes.h"
 #include "platform/audio/AudioTypes.h"
+#include "platform/behaviour/BehaviourTypes.h"
 #include "platform/cameras/CameraTypes.h"
 #include "platform/navigation/NavigationTypes.h"
 #include "platform/particles/ParticleSystem.h"
@@ -19,6 +20,7 @@ void RegisterPlatformTypes() {
     RegisterPhysicsTypes();
     RegisterTerrainTypes();
     RegisterNavigationTypes();
+    RegisterBehaviourTypes();
     RegisterAnimationTypes();
     RegisterCameraTypes();
     RegisterRenderTypes();

@@ -65,6 +65,11 @@ bool LocalObjectPool::IsPooled(Ref<SceneObject> object) const {
     return found != _members.end() && found->second.MadeHere;
 }
 
+bool LocalObjectPool::IsReturned(Ref<SceneObject> object) const {
+    const auto found = _members.find(object);
+    return found != _members.end() && found->second.Returned;
+}
+
 int LocalObjectPool::GetLimit(Ref<SceneObject> original) const {
     const auto found = _instanceLimits.find(original);
     return found == _instanceLimits.end() ? 0 : found->second;

@@ -31,6 +31,8 @@ public:
     void Preinstantiate(Ref<SceneObject> original, int count, bool active);
 
     bool IsPooled(Ref<SceneObject> object) const;
+    /// It has been returned, and not handed out since.
+    bool IsReturned(Ref<SceneObject> object) const;
 
     /// Caps how many copies are ever made, not how many are in use. The first is always made.
     void SetLimit(Ref<SceneObject> original, int limit) { _instanceLimits[original] = limit; }

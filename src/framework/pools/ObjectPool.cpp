@@ -117,6 +117,10 @@ bool ObjectPool::Contains(Ref<SceneObject> object) {
     return HasInstance() && object && Instance()->Pool().IsPooled(object);
 }
 
+bool ObjectPool::IsReturned(Ref<SceneObject> object) {
+    return Contains(object) && Instance()->Pool().IsReturned(object);
+}
+
 void ObjectPool::SetLimit(Ref<SceneObject> original, int limit) {
     if (HasInstance()) Instance()->Pool().SetLimit(original, limit);
 }

@@ -71,6 +71,8 @@ public:
     static bool CleanupEffect(Ref<PooledEffect>& effect, bool unparent = true);
 
     static bool Contains(Ref<SceneObject> object);
+    /// One of its copies that it has taken back, and not handed out again.
+    static bool IsReturned(Ref<SceneObject> object);
     static void SetLimit(Ref<SceneObject> original, int limit);
     /// True while copies are being made ahead of their use, for handlers that should then keep quiet.
     static bool Preinstantiating();

@@ -51,13 +51,17 @@ public:
     /// A value that tools may read: a getter, a data member, a static function, or a lambda that takes the object.
     template <class Getter>
     TypeBuilder& Property(std::string_view name, Getter getter) {
-        _info.Properties.push_back({name, [getter]([[maybe_unused]] void* self, DataNode& result) {
-                                        if constexpr (std::is_invocable_v<Getter>) {
-                                            WriteValue(getter(), result);
-                                        } else {
-                                            WriteValue(std::invoke(getter, Self(self)), result);
-                                        }
-                                    }});
+        const auto get = [getter]([[maybe_unused]] void* self) -> decltype(auto) {
+            if constexpr (std::is_invocable_v<Getter>) {
+                return getter();
+            } else {
+                return std::invoke(getter, Self(self));
+            }
+        };
+        using Result = std::remove_cvref_t<std::invoke_result_t<decltype(get), void*>>;
+        _info.Properties.push_back({name, [get](void* self, DataNode& result) { WriteValue(get(self), result); },
+                                    &typeid(Result),
+                                    [get](void* self, void* result) { *static_cast<Result*>(result) = get(self); }});
         return *this;
     }
 

@@ -78,6 +78,10 @@ void TypeInfo::CopyFields(void* to, const void* from, const CopyMap& copies) con
     }
 }
 
+const PropertyInfo* TypeInfo::FindProperty(std::string_view name) const {
+    return FindByName(Properties, name);
+}
+
 DataNode TypeInfo::Inspect(Object& object, std::string_view member) const {
     DataNode value;
     if (const PropertyInfo* property = FindByName(Properties, member)) {

@@ -63,6 +63,9 @@ struct FieldInfo {
 struct PropertyInfo {
     std::string_view Name;
     std::function<void(void* self, DataNode& result)> Write;
+    const std::type_info* Type;  ///< Of the value itself.
+    /// Assigns the value to `result`, which points to one of Type.
+    std::function<void(void* self, void* result)> Read;
 };
 
 struct OperationInfo {
@@ -95,6 +98,7 @@ struct TypeInfo {
     std::unique_ptr<Object> Create() const;
 
     const FieldInfo* FindField(std::string_view name) const;
+    const PropertyInfo* FindProperty(std::string_view name) const;
     const OperationInfo* FindOperation(std::string_view name) const;
 
     /// Overwrites the one field that the member of a record names.
