@@ -65,6 +65,7 @@ Ref<SceneObject> Senses::WithinHearing(const SceneObject& agent, const Hearing& 
 
 void CanSeeObject::Describe(TypeBuilder<CanSeeObject>& type) {
     type.Base<BehaviourTask>()
+        .Field("Eye", &CanSeeObject::Eye)
         .Field("FieldOfViewAngle", &CanSeeObject::FieldOfViewAngle)
         .Field("ViewDistance", &CanSeeObject::ViewDistance)
         .Field("Offset", &CanSeeObject::Offset)
@@ -76,8 +77,10 @@ void CanSeeObject::Describe(TypeBuilder<CanSeeObject>& type) {
 
 TaskStatus CanSeeObject::OnUpdate() {
     const SceneObject& host = Host();
-    const Senses::Sight sight{.Eye = host.TransformPoint(Offset.Get()),
-                              .Forward = host.Forward(),
+    const Ref<SceneObject> given = Eye.Get();
+    const SceneObject& eye = given ? *given : host;
+    const Senses::Sight sight{.Eye = eye.TransformPoint(Offset.Get()),
+                              .Forward = eye.Forward(),
                               .FieldOfView = FieldOfViewAngle.Get(),
                               .Distance = ViewDistance.Get(),
                               .TargetOffset = TargetOffset.Get(),

@@ -39,6 +39,7 @@ Ref<SceneObject> WithinHearing(const SceneObject& agent, const Hearing& hearing,
 /// Succeeds while an object of the layers is in sight of the tree's object, which it writes to ReturnedObject.
 class CanSeeObject : public ConditionalTask {
 public:
+    Shared<Ref<SceneObject>> Eye;  ///< What looks, along its forward. Unset: the tree's object.
     Shared<float> FieldOfViewAngle = 90;
     Shared<float> ViewDistance = 30;
     Shared<Vector3> Offset;  ///< From the object's position, in its own frame, to the eye.

@@ -1,0 +1,106 @@
+#include "characters/ArenaTest.h"
+#include "characters/ai/AiCharacter.h"
+#include "characters/ai/AiPather.h"
+#include "platform/behaviour/BehaviourTree.h"
+#include "platform/scene/SceneLoader.h"
+
+namespace Corvantis::Ai {
+namespace {
+
+/// A round on the island that water cuts in two at x = 12, with a wall from z = -8 to 8 at x = -10. Wai starts at
+/// (0, -20).
+class MachineYardTest : public ArenaTest {
+protected:
+    void PlayYard(std::string_view objects) {
+        AddFile("Scenes/MachineYard.json",
+                Format(R"({{ "Template": "Tests/MachineYard", "Children": [{0}] }})", objects));
+        Service<SceneLoader>().LoadNow("MachineYard");
+        AwaitArrival();
+    }
+
+    /// A scuttler that seeks the object "Goal", and notes how its tree ends.
+    AiCharacter& Seeker() {
+        AiCharacter& machine = At<AiCharacter>("Machine");
+        machine.BehaviourTree()->Completed.Add(this, [this](TaskStatus status) { Ended = status; });
+        return machine;
+    }
+
+    static std::string SeekerAt(Vector3 start) {
+        AddFile("Tests/Trees/SeekGoal.json",
+                R"({ "Variables": { "Goal": null }, "Root": { "Type": "Seek", "target": { "Variable": "Goal" } } })");
+        return Format(R"({{ "Name": "Machine", "Template": "Machines/Scuttler", "Position": [{0}, {1}, {2}],
+                            "Components": [{{ "Type": "AiCharacter", "CanHibernate": false }},
+                                           {{ "Type": "BehaviourTree", "Tree": "Tests/Trees/SeekGoal",
+                                              "Variables": {{ "Goal": "/Goal" }} }}] }})",
+                      start.x, start.y, start.z);
+    }
+
+    /// Until the tree ends: how far from the middle of the wall's line it strayed, and how long it took.
+    std::pair<float, float> Walk(AiCharacter& machine, float seconds = 20) {
+        float aside = 0, taken = 0;
+        Ended.reset();
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                aside = std::max(aside, std::abs(machine.Host().Position().z));
+                taken += static_cast<float>(FrameTime);
+                return Ended.has_value();
+            },
+            seconds));
+        return {aside, taken};
+    }
+
+    std::optional<TaskStatus> Ended;
+};
+
+TEST_F(MachineYardTest, AMachineWalksRoundAWallUntilItIsDestroyed) {
+    PlayYard(R"({ "Name": "Goal", "Position": [-4, 0.4, 0] },)" + SeekerAt({-16, 0.4f, 0}));
+    AiCharacter& machine = Seeker();
+
+    const auto [around, aroundTime] = Walk(machine);
+    EXPECT_EQ(Ended, TaskStatus::Success);
+    EXPECT_GT(around, 8) << "round the end of the wall";
+    EXPECT_LT(Distance(machine.Host().Position(), At("Goal").Position()), 1.5f);
+
+    Destroy(At("Wall"));
+    machine.Host().SetPosition({-16, 0.4f, 0});
+    RunSeconds(1);
+    machine.BehaviourTree()->Restart();
+    const auto [straight, straightTime] = Walk(machine);
+    EXPECT_EQ(Ended, TaskStatus::Success);
+    EXPECT_LT(straight, 1.5f);
+    EXPECT_LT(straightTime, aroundTime * 0.75f);
+}
+
+TEST_F(MachineYardTest, AMachineDoesNotSeekAcrossWater) {
+    PlayYard(R"({ "Name": "Goal", "Position": [20, 0.4, 0] },)" + SeekerAt({4, 0.4f, 0}));
+    AiCharacter& machine = Seeker();
+    EXPECT_FALSE(machine.BehaviourTree()->IsRunning());
+    machine.BehaviourTree()->Restart();
+    RunFrames(2);
+    EXPECT_EQ(Ended, TaskStatus::Failure) << "at once";
+    RunSeconds(2);
+    EXPECT_LT(Distance(machine.Host().Position(), Vector3(4, 0.4f, 0)), 0.1f);
+    EXPECT_FALSE(machine.GetComponent<AiPather>()->CanMove());
+}
+
+TEST_F(MachineYardTest, AScuttlerPatrolsUntilItSeesACreatureAndThenRunsAtIt) {
+    Service<SceneLoader>().LoadNow("MachineYard");
+    AwaitArrival();
+    AiCharacter& scuttler = At<AiCharacter>("Scuttler");
+    const auto distanceTo = [&](std::string_view name) {
+        return Distance(scuttler.Host().Position(), At(name).Position());
+    };
+    ASSERT_TRUE(RunUntil([&] { return distanceTo("PostB") < 1.5f; }, 8));
+    ASSERT_TRUE(RunUntil([&] { return distanceTo("PostA") < 1.5f; }, 8)) << "and back";
+    EXPECT_GT(Distance(Position(), scuttler.Host().Position()), 12) << "Wai is out of its sight";
+
+    // In front of it as it sets off again.
+    ASSERT_TRUE(RunUntil([&] { return distanceTo("PostA") > 2; }, 4));
+    const Vector3 ahead = Flattened(scuttler.Avatar->Forward()) * 8.0f;
+    Creature().Host().SetPosition(scuttler.Host().Position() + Vector3(ahead.x, 0.1f, ahead.z + 4));
+    EXPECT_TRUE(RunUntil([&] { return Distance(Position(), scuttler.Host().Position()) < 2; }, 4));
+    EXPECT_GT(scuttler.Host().Position().z, -10.5f) << "off the line that it patrols";
+}
+
+}
+}
