@@ -85,6 +85,7 @@ TEST_F(HibernationTest, AMachineSleepsFromItsDistanceAcrossTheGroundAndTakesUpIt
     EXPECT_FALSE(far.IsHibernating());
     ASSERT_TRUE(far.Host().ActiveSelf());
     EXPECT_TRUE(far.BehaviourTree()->IsRunning()) << "its tree runs again, from the root";
+    EXPECT_EQ(far.BehaviourTree()->GetVariable<Ref<SceneObject>>("Eye"), far.Avatar) << "its own, not the template's";
 }
 
 TEST_F(HibernationTest, OnlyAMachineThatItPutToSleepIsWoken) {

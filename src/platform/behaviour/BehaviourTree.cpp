@@ -53,7 +53,7 @@ public:
             if (member.Key() != "Type" && member.Key() != "Children" && member.Key() != "Child")
                 fields.Set(member.Key(), member);
         }
-        type->ReadFields(task.get(), fields, _context);
+        type->ReadFields(static_cast<Object*>(task.get()), fields, _context);
 
         auto* composite = dynamic_cast<CompositeTask*>(task.get());
         const bool isDecorator = dynamic_cast<DecoratorTask*>(task.get()) != nullptr;
