@@ -5,30 +5,30 @@
 
 namespace Corvantis {
 
+/// Runs its children one after another, from the first each time that it starts.
+class OrderedComposite : public CompositeTask {
+protected:
+    void OnStart() override { _index = 0; }
+
+    size_t _index = 0;  ///< Of the child that runs.
+};
+
 /// Runs its children in turn until one fails. Succeeds when all have.
-class Sequence : public CompositeTask {
+class Sequence : public OrderedComposite {
 public:
     bool ConditionsHold() override;
 
 protected:
-    void OnStart() override { _index = 0; }
     TaskStatus OnUpdate() override;
-
-private:
-    size_t _index = 0;
 };
 
 /// Runs its children in turn until one succeeds. Fails when all have failed.
-class Selector : public CompositeTask {
+class Selector : public OrderedComposite {
 public:
     bool ConditionsHold() override;
 
 protected:
-    void OnStart() override { _index = 0; }
     TaskStatus OnUpdate() override;
-
-private:
-    size_t _index = 0;
 };
 
 /// Runs all its children at once. Fails as soon as one fails, and succeeds once all have succeeded.
