@@ -3,6 +3,7 @@
 #include "characters/ai/AiController.h"
 #include "characters/ai/AiPather.h"
 #include "characters/cameras/CameraController.h"
+#include "characters/control/CarryingControllable.h"
 #include "framework/pools/ObjectPool.h"
 #include "framework/pools/ObjectUtil.h"
 #include "platform/behaviour/BehaviourTree.h"
@@ -50,6 +51,23 @@ TEST_F(AiControllerTest, MovementHoldsThroughItsLockAndGivesWayToTheAim) {
     controller.Reset();
     EXPECT_EQ(controller.Movement(), Vector2());
     EXPECT_TRUE(controller.AimTarget());
+}
+
+using AiCarryingTest = ArenaTest;
+
+TEST_F(AiCarryingTest, PickingUpWhatAMachineAimsAtEndsTheAim) {
+    Play(R"({ "Name": "Machine", "Template": "Machines/Scuttler", "Position": [4, 0, 0],
+              "Components": [{ "Type": "CarryingControllable" }] },
+            { "Name": "Barrel", "Template": "Props/Barrel", "Position": [4, 0, 2] },
+            { "Name": "Other", "Template": "Props/Barrel", "Position": [6, 0, 2] })");
+    AiController& controller = At<AiController>("Machine");
+    auto& carrying = At<Control::CarryingControllable>("Machine");
+    controller.SetAimTarget(&At("Barrel"), 0);
+    carrying.SetCarried(At<Control::Carryable>("Other"));
+    EXPECT_TRUE(controller.AimTarget());
+    carrying.SetCarried(nullptr);
+    carrying.SetCarried(At<Control::Carryable>("Barrel"));
+    EXPECT_FALSE(controller.AimTarget());
 }
 
 /// Scuttlers in a round on a bare floor, where the camera's focus is Wai at the start.
