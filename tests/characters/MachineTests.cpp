@@ -4,6 +4,7 @@
 #include "characters/ai/AiPather.h"
 #include "platform/behaviour/BehaviourTree.h"
 #include "platform/navigation/PathRequester.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/scene/SceneLoader.h"
 
 namespace Corvantis::Ai {
@@ -83,6 +84,28 @@ TEST_F(MachineYardTest, AMachineDoesNotSeekAcrossWater) {
     RunSeconds(2);
     EXPECT_LT(Distance(machine.Host().Position(), Vector3(4, 0.4f, 0)), 0.1f);
     EXPECT_FALSE(machine.GetComponent<AiPather>()->CanMove());
+}
+
+TEST_F(MachineYardTest, StopHaltsAMachineOnItsWay) {
+    AddFile("Tests/Trees/SeekAndStop.json", R"(
+        { "Variables": { "Goal": null },
+          "Root": { "Type": "Parallel", "Children": [
+              { "Type": "Seek", "target": { "Variable": "Goal" } },
+              { "Type": "Sequence", "Children": [{ "Type": "Wait", "Duration": 1 }, { "Type": "Stop" }] }] } })");
+    PlayYard(R"({ "Name": "Goal", "Position": [-30, 0.4, 0] },
+                { "Name": "Machine", "Template": "Machines/Scuttler", "Position": [-14, 0.4, 0],
+                  "Components": [{ "Type": "AiCharacter", "CanHibernate": false },
+                                 { "Type": "BehaviourTree", "Tree": "Tests/Trees/SeekAndStop",
+                                   "Variables": { "Goal": "/Goal" } }] })");
+    AiCharacter& machine = Seeker();
+    machine.BehaviourTree()->Restart();
+    machine.Host().SetPosition({-14, 0.4f, 0});
+    const float taken = Walk(machine, 3).second;
+    EXPECT_EQ(Ended, TaskStatus::Failure) << "Seek sees its machine stopped";
+    EXPECT_NEAR(taken, 1, 0.1f);
+    RunSeconds(1);
+    EXPECT_LT(Length(machine.Body->Velocity()), 0.5f);
+    EXPECT_GT(machine.Host().Position().x, -22);
 }
 
 /// A scuttler west of the wall that only its path follower moves.
