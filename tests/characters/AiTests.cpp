@@ -2,6 +2,7 @@
 #include "characters/ai/AiCharacter.h"
 #include "characters/ai/AiController.h"
 #include "characters/ai/AiPather.h"
+#include "characters/ai/AiTwoHanded.h"
 #include "characters/cameras/CameraController.h"
 #include "characters/control/CarryingControllable.h"
 #include "framework/pools/ObjectPool.h"
@@ -51,6 +52,30 @@ TEST_F(AiControllerTest, MovementHoldsThroughItsLockAndGivesWayToTheAim) {
     controller.Reset();
     EXPECT_EQ(controller.Movement(), Vector2());
     EXPECT_TRUE(controller.AimTarget());
+}
+
+TEST_F(AiControllerTest, ATwoHandedPropLiesInTheRightHandAndPointsToTheLeft) {
+    SceneObject& left = SceneObject::Create("Left");
+    SceneObject& right = SceneObject::Create("Right");
+    left.SetPosition({-1, 1, 2});
+    right.SetPosition({1, 1, 0});
+    AiCharacter& character = Make<AiCharacter>([&](AiCharacter& made) {
+        made.LeftHand = &left;
+        made.RightHand = &right;
+    });
+    AiTwoHanded& prop = SceneObject::Create("Prop", &character.Host()).AddComponent<AiTwoHanded>();
+    RunFrames();
+    EXPECT_EQ(prop.Character, Ref(&character));
+    EXPECT_THAT(prop.Host().Position(), IsNear(Vector3(1, 1, 0)));
+    EXPECT_THAT(prop.Host().Forward(), IsNear(Normalized(Vector3(-1, 0, 1))));
+
+    prop.UseRotationOffset = true;
+    prop.RotationOffset = {0, 45, 0};
+    prop.Apply();
+    EXPECT_THAT(prop.Host().Forward(), IsNear(Vector3(0, 0, 1))) << "turned a further 45 degrees";
+    right.SetPosition({3, 1, 0});
+    RunFrames();
+    EXPECT_THAT(prop.Host().Position(), IsNear(Vector3(3, 1, 0)));
 }
 
 using AiCarryingTest = ArenaTest;
