@@ -9,6 +9,7 @@
 #include "framework/pools/ObjectUtil.h"
 #include "platform/behaviour/BehaviourTree.h"
 #include "platform/content/Templates.h"
+#include "platform/scene/SceneLoader.h"
 
 namespace Corvantis::Ai {
 namespace {
@@ -95,11 +96,12 @@ TEST_F(AiCarryingTest, PickingUpWhatAMachineAimsAtEndsTheAim) {
     EXPECT_FALSE(controller.AimTarget());
 }
 
-/// Scuttlers in a round on a bare floor, where the camera's focus is Wai at the start.
+/// Scuttlers on the island of the machine yard, where the camera's focus is Wai at the start.
 class HibernationTest : public ArenaTest {
 protected:
     void SetUp() override {
-        Play();
+        Service<SceneLoader>().LoadNow("MachineYard");
+        AwaitArrival();
         RunSeconds(0.5f);
         Focus = Cameras::CameraController::Instance()->Focus();
     }
@@ -117,17 +119,22 @@ protected:
 TEST_F(HibernationTest, AMachineSleepsFromItsDistanceAcrossTheGroundAndTakesUpItsTreeOnWaking) {
     AiCharacter& near = Spawn({0, 6, 29.9f});
     AiCharacter& far = Spawn({30, 0, 0});
+    SceneObject& post = SceneObject::Create("Post");
+    post.SetPosition(Focus + Vector3(-14, 0, -6));
+    far.SetBehaviourObject("PostA", &post);
     RunFrames(3);
     EXPECT_FALSE(near.IsHibernating()) << "whatever the height";
     EXPECT_TRUE(near.Host().ActiveSelf());
     EXPECT_TRUE(far.IsHibernating());
     EXPECT_FALSE(far.Host().ActiveSelf());
 
-    far.Host().SetPosition(Focus + Vector3(8, 0, 0));
+    far.Host().SetPosition(Focus + Vector3(-14, 0, 0));  // Out of Wai's sight.
     RunFrames(3);
     EXPECT_FALSE(far.IsHibernating());
     ASSERT_TRUE(far.Host().ActiveSelf());
     EXPECT_TRUE(far.BehaviourTree()->IsRunning()) << "its tree runs again, from the root";
+    EXPECT_EQ(far.GetComponent<AiPather>()->Destination(), post.Position()) << "on its patrol";
+    EXPECT_TRUE(RunUntil([&] { return Distance(far.Host().Position(), post.Position()) < 1.5f; }, 4));
     EXPECT_EQ(far.BehaviourTree()->GetVariable<Ref<SceneObject>>("Eye"), far.Avatar) << "its own, not the template's";
 }
 
