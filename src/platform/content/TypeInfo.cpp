@@ -84,7 +84,7 @@ const PropertyInfo* TypeInfo::FindProperty(std::string_view name) const {
 
 DataNode TypeInfo::Inspect(Object& object, std::string_view member) const {
     DataNode value;
-    if (const PropertyInfo* property = FindByName(Properties, member)) {
+    if (const PropertyInfo* property = FindProperty(member)) {
         property->Write(&object, value);
     } else if (const FieldInfo* field = FindField(member)) {
         field->Value->Write(field->Locate(&object), value);
