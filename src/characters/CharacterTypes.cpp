@@ -31,7 +31,7 @@ void RegisterCharacterTypes() {
     RegisterTypes<Control::PlayerController, Control::LockPlayerControl, Control::Character,
                   Control::CharacterSpawner>();
     RegisterTypes<Ai::AiController, Ai::AiCharacter, Ai::AiInfo, Ai::AiTwoHanded, Ai::AiPather>();
-    RegisterTypes<Ai::Tasks::Movement::Seek, Ai::Tasks::Movement::Stop>();
+    RegisterTypes<Ai::Tasks::Movement::Seek, Ai::Tasks::Movement::Face, Ai::Tasks::Movement::Stop>();
     RegisterTypes<Creatures::QuorvelManager, Creatures::Quorvel>();
     RegisterTypes<Control::RunningControllable, Control::JumpingControllable, Control::HoverControllable,
                   Control::AimingControllable, Control::AutoAimTarget, Control::CharacterTrail>();

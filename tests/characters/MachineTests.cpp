@@ -108,6 +108,29 @@ TEST_F(MachineYardTest, StopHaltsAMachineOnItsWay) {
     EXPECT_GT(machine.Host().Position().x, -22);
 }
 
+TEST_F(MachineYardTest, FaceTurnsAMachineThroughItsAimUntilItsTreeCompletes) {
+    AddFile("Tests/Trees/Face.json", R"(
+        { "Variables": { "Goal": null },
+          "Root": { "Type": "Sequence", "Children": [
+              { "Type": "Face", "Target": { "Variable": "Goal" } }, { "Type": "Wait", "Duration": 0.5 }] } })");
+    PlayYard(R"({ "Name": "Goal", "Position": [-20, 0.4, -6] },
+                { "Name": "Machine", "Template": "Machines/Scuttler", "Position": [-14, 0.4, 0],
+                  "Components": [{ "Type": "AiCharacter", "CanHibernate": false },
+                                 { "Type": "BehaviourTree", "Tree": "Tests/Trees/Face",
+                                   "Variables": { "Goal": "/Goal" } }] })");
+    AiCharacter& machine = Seeker();
+    machine.Avatar->SetRotation({});
+    machine.BehaviourTree()->Restart();
+    RunFrames();
+    AiController& controller = At<AiController>("Machine");
+    EXPECT_EQ(controller.AimTarget(), Ref(&At("Goal")));
+    EXPECT_GT(controller.AngleToAimTarget(), 90) << "it looks the other way at first";
+    ASSERT_TRUE(RunUntil([&] { return Ended.has_value(); }, 3));
+    EXPECT_LT(Angle(machine.Avatar->Forward(), Vector3(-1, 0, -1)), 6);
+    EXPECT_FALSE(controller.AimTarget()) << "the completed tree takes its aim away";
+    EXPECT_LT(Distance(machine.Host().Position(), Vector3(-14, 0.4f, 0)), 0.2f) << "it turned on the spot";
+}
+
 /// A scuttler west of the wall that only its path follower moves.
 class PatherTest : public MachineYardTest {
 protected:

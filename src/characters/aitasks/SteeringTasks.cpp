@@ -1,5 +1,6 @@
 #include "characters/aitasks/SteeringTasks.h"
 
+#include "characters/ai/AiController.h"
 #include "platform/physics/Collider.h"
 
 namespace Corvantis::Ai::Tasks::Movement {
@@ -55,6 +56,23 @@ TaskStatus Seek::OnUpdate() {
     if (!destination) return TaskStatus::Failure;
     SetDestination(*destination);
     return TaskStatus::Running;
+}
+
+void Face::Describe(TypeBuilder<Face>& type) {
+    type.Base<BehaviourTask>()
+        .Field("Target", &Face::Target)
+        .Field("TargetAngleTolerance", &Face::TargetAngleTolerance);
+}
+
+void Face::OnAwake() {
+    _controller = Host().GetComponent<AiController>();
+}
+
+TaskStatus Face::OnUpdate() {
+    const Ref<SceneObject> target = Target.Get();
+    if (_controller && target) _controller->SetAimTarget(target, 0);
+    const float angle = _controller ? _controller->AngleToAimTarget() : 0;
+    return angle > TargetAngleTolerance.Get() ? TaskStatus::Running : TaskStatus::Success;
 }
 
 TaskStatus Stop::OnUpdate() {

@@ -2,6 +2,10 @@
 
 #include "characters/aitasks/AiMovement.h"
 
+namespace Corvantis::Ai {
+class AiController;
+}
+
 namespace Corvantis::Ai::Tasks::Movement {
 
 /// Walks to a target object, or a point, and tracks it as it moves. Succeeds on arrival; fails when there is nothing
@@ -26,6 +30,24 @@ private:
     std::optional<Vector3> ValidDestination() const;
 
     bool _destinationSet = false;
+};
+
+/// Turns the machine to a target through its aim, which it leaves there. Succeeds once the avatar faces the target
+/// across the ground.
+class Face : public ActionTask {
+public:
+    Shared<Ref<SceneObject>> Target;
+    Shared<float> TargetAngleTolerance = 5;  ///< Degrees.
+
+    static void Describe(TypeBuilder<Face>& type);
+
+protected:
+    void OnAwake() override;
+    TaskStatus OnUpdate() override;
+    void OnReset() override { Target = nullptr; }
+
+private:
+    Ref<AiController> _controller;
 };
 
 /// Stops the machine where it is.
