@@ -1,0 +1,38 @@
+#include "characters/ArenaTest.h"
+#include "interaction/damage/Damager.h"
+#include "interaction/damage/DestroyOnTrigger.h"
+#include "platform/scene/Scene.h"
+
+namespace Corvantis::Physical {
+namespace {
+
+using ReflectTest = ArenaTest;
+
+TEST_F(ReflectTest, HausGustTurnsATurretsShotBackOntoTheTurret) {
+    Play(R"({ "Name": "Turret", "Template": "Machines/Turret", "Position": [12, 0, 0] })");
+    Choose(Creatures::Element::Air);
+    Creature().Host().SetPosition({});
+    auto& turret = At<Damage::Damageable>("Turret");
+    Ref<Damage::DestroyOnTrigger> reflected;
+    Ref<Damage::Damager> destroyer;
+    turret.OnDestroyed.Add(this, [&](Damage::Damageable&, Ref<Damage::Damager> damager) { destroyer = damager; });
+    Devices::VirtualPad pad;
+    pad.SetAxis("rightx", 1);
+    Input().PressAndHold("Fire");
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            for (const auto shot : FindComponents<Damage::DestroyOnTrigger>()) {
+                if (shot->IsReflected()) reflected = shot;
+            }
+            return turret.IsDestroyed();
+        },
+        15));
+    // The shot that came back bursts against the turret; the gust itself does not reach that far.
+    EXPECT_TRUE(reflected);
+    ASSERT_TRUE(destroyer);
+    EXPECT_EQ(destroyer->DamageTypeId, "Explosion");
+    EXPECT_FALSE(Creature().Damageable->IsDestroyed());
+}
+
+}
+}
