@@ -41,9 +41,8 @@ TEST_F(ForceTest, AnAttractorPullsOnlyWhatIsSlowerThanItsTopSpeed) {
     for (const float speed : {9.9f, 10.0f}) {
         SCOPED_TRACE(speed);
         Rigidbody& ball = Ball({0, 0, 3});
-        SceneObject::Create("Magnet").AddComponent<Attractor>([](Attractor& magnet) {
-            magnet.AttractedLayerMask = LayerMask::Named("Default");
-        });
+        SceneObject::Create("Magnet").AddComponent<Attractor>(
+            [](Attractor& magnet) { magnet.AttractedLayerMask = LayerMask::Named("Default"); });
         RunFrames(1);
         ball.SetVelocity({speed, 0, 0});
         RunFrames(2);

@@ -28,16 +28,22 @@ bool BuffPickup::CanBuff(Ref<Buffable> buffable) const {
 }
 
 void BuffPickup::Use(SceneObject& user) {
-    Gameplay::GameplayManager::Instance()->StartRoutine(RunBuff(user.GetComponent<Buffable>()));
+    Gameplay::GameplayManager::Instance()->StartRoutine(RunBuff(this, user.GetComponent<Buffable>()));
 }
 
-Routine BuffPickup::RunBuff(Ref<Buffable> buffable) {
+void BuffPickup::OnDestroy() {
+    // The routine outlives this pickup, but only the pickup knows how to take its buff back.
+    if (_buffed) RemoveBuff();
+}
+
+Routine BuffPickup::RunBuff(Ref<BuffPickup> self, Ref<Buffable> buffable) {
     Host().SetActive(false);
     if (buffable) {
         AddBuff(*buffable);
         buffable->OnBuffAdded.Add(this, &BuffPickup::GiveWayTo);
     }
     co_await Seconds(Duration);
+    if (!self) co_return;
     if (buffable) buffable->OnBuffAdded.Remove(this);
     RemoveBuff();
     ObjectPool::Cleanup(Host());

@@ -34,7 +34,9 @@ private:
     virtual bool IsReplacedBy(BuffPickup& other) const = 0;
 
     void Use(SceneObject& user) override;
-    Routine RunBuff(Ref<Buffable> buffable);
+    void OnDestroy() override;
+    /// On the gameplay manager, which outlives the pickup.
+    Routine RunBuff(Ref<BuffPickup> self, Ref<Buffable> buffable);
     void AddBuff(Buffable& buffable);
     void GiveWayTo(BuffPickup& other);
     void RemoveBuff();
