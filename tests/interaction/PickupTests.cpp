@@ -58,7 +58,7 @@ TEST_F(PickupTest, ANewerBuffOfTheSameKindTakesTheOldOnesPlaceAndEachPickupGoesH
     Play(PickupAt("First", 0, buff) + "," + PickupAt("Second", 3, buff));
     Buffable& holder = Creature().Host().AddComponent<Buffable>();
     auto& first = At<MarkBuff>("First");
-    auto& second = At<MarkBuff>("Second");
+    const Ref<MarkBuff> second = &At<MarkBuff>("Second");
 
     WalkInto("First");
     EXPECT_FALSE(first.Host().IsActive());
@@ -69,7 +69,7 @@ TEST_F(PickupTest, ANewerBuffOfTheSameKindTakesTheOldOnesPlaceAndEachPickupGoesH
 
     RunSeconds(1);
     WalkInto("Second");
-    EXPECT_THAT(holder.Buffs(), testing::ElementsAre(Ref<BuffPickup>(second)));
+    EXPECT_THAT(holder.Buffs(), testing::ElementsAre(Ref<BuffPickup>(second.Get())));
     EXPECT_TRUE(holder.Buffed) << "the newer one marks after the older one has unmarked";
     EXPECT_EQ(first.TimeLeft(), 0);
     EXPECT_FALSE(first.Using());
@@ -80,7 +80,7 @@ TEST_F(PickupTest, ANewerBuffOfTheSameKindTakesTheOldOnesPlaceAndEachPickupGoesH
     EXPECT_FALSE(holder.Buffed);
     EXPECT_THAT(holder.Buffs(), testing::IsEmpty());
     EXPECT_THAT(holder.HudBuffs(), testing::IsEmpty());
-    EXPECT_FALSE(second.Using());
+    EXPECT_FALSE(second && second->Host().IsActive()) << "back to the pool";
 }
 
 TEST_F(PickupTest, ABuffWhosePickupIsDestroyedEndsAtOnce) {

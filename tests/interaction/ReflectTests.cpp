@@ -12,10 +12,13 @@ TEST_F(ReflectTest, HausGustTurnsATurretsShotBackOntoTheTurret) {
     Play(R"({ "Name": "Turret", "Template": "Machines/Turret", "Position": [12, 0, 0] })");
     Choose(Creatures::Element::Air);
     Creature().Host().SetPosition({});
-    auto& turret = At<Damage::Damageable>("Turret");
     Ref<Damage::DestroyOnTrigger> reflected;
+    bool isDestroyed = false;
     Ref<Damage::Damager> destroyer;
-    turret.OnDestroyed.Add(this, [&](Damage::Damageable&, Ref<Damage::Damager> damager) { destroyer = damager; });
+    At<Damage::Damageable>("Turret").OnDestroyed.Add(this, [&](Damage::Damageable&, Ref<Damage::Damager> damager) {
+        isDestroyed = true;
+        destroyer = damager;
+    });
     Devices::VirtualPad pad;
     pad.SetAxis("rightx", 1);
     Input().PressAndHold("Fire");
@@ -24,7 +27,7 @@ TEST_F(ReflectTest, HausGustTurnsATurretsShotBackOntoTheTurret) {
             for (const auto shot : FindComponents<Damage::DestroyOnTrigger>()) {
                 if (shot->IsReflected()) reflected = shot;
             }
-            return turret.IsDestroyed();
+            return isDestroyed;
         },
         15));
     // The shot that came back bursts against the turret; the gust itself does not reach that far.
