@@ -27,9 +27,10 @@ const std::string& SceneManager::CurrentSceneId() {
     return Service<SceneLoader>().ActiveSceneName();
 }
 
-std::string SceneManager::CurrentRegionSceneId() {
+const std::string& SceneManager::CurrentRegionSceneId() {
+    static const std::string none;
     const Ref<Game::Region> region = Game::GameManager::Instance()->Game().CurrentRegion();
-    return region ? region->Data->SceneId : std::string();
+    return region ? region->Data->SceneId : none;
 }
 
 bool SceneManager::IsInGame() {

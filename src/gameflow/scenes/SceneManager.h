@@ -28,7 +28,7 @@ public:
 
     static const std::string& CurrentSceneId();
     /// Empty when the campaign has no region.
-    static std::string CurrentRegionSceneId();
+    static const std::string& CurrentRegionSceneId();
     static bool IsIntro() { return CurrentSceneId() == Intro; }
     static bool IsMenu() { return CurrentSceneId() == Home; }
     static bool IsInRegionMap() { return CurrentSceneId() == CurrentRegionSceneId(); }
