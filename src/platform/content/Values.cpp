@@ -49,8 +49,8 @@ void CheckOrder(const std::vector<Key>& keys, const DataNode& node) {
 }
 
 Handle CopyMap::Find(Handle original) const {
-    const auto found = _copies.find(original.Bits());
-    return found == _copies.end() ? original : found->second;
+    const auto found = std::ranges::lower_bound(_copies, original.Bits(), {}, &std::pair<uint64_t, Handle>::first);
+    return found == _copies.end() || found->first != original.Bits() ? original : found->second;
 }
 
 int Detail::ReadEnum(const DataNode& node, std::span<const std::string_view> names) {

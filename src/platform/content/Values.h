@@ -25,15 +25,23 @@ struct ReadContext {
     bool SkipUnknownFields = false;
 };
 
-/// From each object of a tree to its counterpart in a copy.
+/// From each object of a tree to its counterpart in a copy. One sorted list, so that a copy from a pool's template
+/// costs one allocation here however large the tree is.
 class CopyMap {
 public:
-    void Add(const Object& original, const Object& copy) { _copies[original.Identity().Bits()] = copy.Identity(); }
+    /// For a tree of this many objects and components.
+    explicit CopyMap(size_t count) { _copies.reserve(count); }
+
+    void Add(const Object& original, const Object& copy) {
+        _copies.emplace_back(original.Identity().Bits(), copy.Identity());
+    }
+    /// Once everything has been added, before the first Find.
+    void Seal() { std::ranges::sort(_copies, {}, &std::pair<uint64_t, Handle>::first); }
     /// Anything outside the tree stands for itself.
     Handle Find(Handle original) const;
 
 private:
-    std::unordered_map<uint64_t, Handle> _copies;
+    std::vector<std::pair<uint64_t, Handle>> _copies;
 };
 
 template <class T>

@@ -63,8 +63,17 @@ Component& SceneGraph::Attach(SceneObject& host, const TypeInfo& type) {
 }
 
 std::unique_ptr<SceneObject> SceneGraph::Copy(const SceneObject& original) {
-    CopyMap copies;
+    // Counted first, so that the lists of the copy are made once, at their size.
+    size_t objectCount = 0, componentCount = 0;
+    const auto count = [&](const auto& self, const SceneObject& from) -> void {
+        ++objectCount;
+        componentCount += from._components.size();
+        for (const auto& child : from._children) self(self, *child);
+    };
+    count(count, original);
+    CopyMap copies(objectCount + componentCount);
     std::vector<std::pair<Object*, const Object*>> components;
+    components.reserve(componentCount);
     const auto copyTree = [&](const auto& self, const SceneObject& from) -> std::unique_ptr<SceneObject> {
         auto to = std::make_unique<SceneObject>();
         to->_name = from._name;
@@ -86,6 +95,7 @@ std::unique_ptr<SceneObject> SceneGraph::Copy(const SceneObject& original) {
     };
 
     std::unique_ptr<SceneObject> root = copyTree(copyTree, original);
+    copies.Seal();
     for (const auto& [to, from] : components) to->DescribedType()->CopyFields(to, from, copies);
     return root;
 }
