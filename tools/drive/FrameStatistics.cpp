@@ -30,12 +30,21 @@ FrameStatistics::FrameStatistics() {
 void FrameStatistics::Measure(FunctionRef<void()> frame) {
     const RenderStats& render = Service<RenderStats>();
     const RenderStats before = render;
+    const SceneLoader& loader = Service<SceneLoader>();
+    const double loadingBefore = loader.BusySeconds();
+    // The first frame of a scene that was loaded between frames still makes what it shows for the first time.
+    const bool isFirstOfScene = _hasLoaded;
     const size_t allocationsBefore = AllocationCount();
     const Stopwatch stopwatch;
     frame();
     const double ms = stopwatch.Seconds() * 1000;
 
-    _totals.Allocations += AllocationCount() - allocationsBefore;
+    const uint64_t allocations = AllocationCount() - allocationsBefore;
+    _totals.Allocations += allocations;
+    if (!isFirstOfScene && loader.BusySeconds() == loadingBefore) {
+        ++_totals.PlayFrames;
+        _totals.PlayAllocations += allocations;
+    }
     _totals.FrameMs += ms;
     _totals.SimulationMs.push_back(ms - (render.DriverSeconds - before.DriverSeconds) * 1000);
     _totals.MostDrawCalls = std::max(_totals.MostDrawCalls, render.DrawCalls - before.DrawCalls);
@@ -52,12 +61,14 @@ std::string FrameStatistics::Report() {
     const double frames = std::max<size_t>(simulation.size(), 1);
     return fmt::format(
         R"({{"frames":{},"sim_ms_mean":{:.3f},"sim_ms_p99":{:.3f},"frame_ms_mean":{:.3f},"draw_calls_max":{},)"
-        R"("triangles_max":{},"allocations_per_frame":{:.2f},"load_ms_max":{:.1f},"rss_mb":{:.1f},)"
+        R"("triangles_max":{},"allocations_per_frame":{:.2f},"play_allocations_per_frame":{:.2f},)"
+        R"("load_ms_max":{:.1f},"rss_mb":{:.1f},)"
         R"("state_hash":"{:016x}"}})",
         simulation.size(), std::reduce(simulation.begin(), simulation.end()) / frames,
         simulation.empty() ? 0 : simulation[(simulation.size() * 99 + 99) / 100 - 1], totals.FrameMs / frames,
-        totals.MostDrawCalls, totals.MostTriangles, totals.Allocations / frames, totals.LongestLoadMs,
-        ResidentMegabytes(), StateHash());
+        totals.MostDrawCalls, totals.MostTriangles, totals.Allocations / frames,
+        static_cast<double>(totals.PlayAllocations) / static_cast<double>(std::max<uint64_t>(totals.PlayFrames, 1)),
+        totals.LongestLoadMs, ResidentMegabytes(), StateHash());
 }
 
 }

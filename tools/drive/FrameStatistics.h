@@ -23,6 +23,7 @@ private:
         double FrameMs = 0;
         double LongestLoadMs = 0;
         uint64_t MostDrawCalls = 0, MostTriangles = 0, Allocations = 0;
+        uint64_t PlayFrames = 0, PlayAllocations = 0;  ///< Of the frames in which no scene loaded.
     };
 
     Totals _totals;
