@@ -83,6 +83,8 @@ std::unique_ptr<SceneObject> SceneGraph::Copy(const SceneObject& original) {
         to->_localPosition = from._localPosition;
         to->_localRotation = from._localRotation;
         to->_localScale = from._localScale;
+        to->_components.reserve(from._components.size());
+        to->_children.reserve(from._children.size());
         copies.Add(from, *to);
         for (const auto& component : from._components) {
             Component& copy = Attach(*to, *component->DescribedType());
