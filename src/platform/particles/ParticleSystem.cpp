@@ -89,6 +89,7 @@ void ParticleSystem::Play() {
 }
 
 void ParticleSystem::Emit(int32_t count, const EmitParams& overrides) {
+    MakeRoom(std::min(count, MaxParticles - ParticleCount()));
     for (int32_t i = 0; i < count && ParticleCount() < MaxParticles; ++i) {
         Particle& particle = _particles.emplace_back(NewParticle());
         particle.Position = overrides.Position.value_or(particle.Position);
@@ -104,6 +105,12 @@ void ParticleSystem::SetParticles(std::span<const Particle> particles) {
     for (size_t i = 0; i < count; ++i) _particles[i] = particles[i];
     _particles.resize(count);
     RemoveDead();
+}
+
+void ParticleSystem::MakeRoom(int32_t count) {
+    // The list grows at once to the most that it may hold, so that a pooled system allocates for its particles once.
+    const size_t needed = _particles.size() + std::max(count, 0);
+    if (needed > _particles.capacity()) _particles.reserve(std::max<size_t>(needed, std::max(MaxParticles, 0)));
 }
 
 Particle ParticleSystem::NewParticle() const {
@@ -192,6 +199,7 @@ void ParticleSystem::EmitByItself(float dt, const Forces& forces) {
     _owed = std::min(_owed - static_cast<float>(due), 1.0f);
     // They are spread over the frame's time and path, so that a jet or a trail has no clumps.
     const int32_t count = std::min(due, MaxParticles - ParticleCount());
+    MakeRoom(count);
     for (int32_t i = count - 1; i >= 0; --i) {
         const float age = static_cast<float>(i) / static_cast<float>(count);
         Particle& particle = _particles.emplace_back(NewParticle());

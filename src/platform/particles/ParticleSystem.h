@@ -110,6 +110,7 @@ private:
     void EmitByItself(float dt, const Forces& forces);
     void EmitBursts(float from, float to);
     Particle NewParticle() const;
+    void MakeRoom(int32_t count);
     void RemoveDead();
     void MeasureBounds();
 
