@@ -19,6 +19,18 @@ size_t SkipTags(std::string_view line, size_t index) {
     return index;
 }
 
+constexpr std::string_view InvisibleTag = "<alpha=#00>";
+
+void AppendInvisible(std::string& to, std::string_view text) {
+    to += InvisibleTag;
+    // Every tag starts with '<', and most lines have none: the pattern then has nothing to take out.
+    if (text.find('<') == std::string_view::npos) {
+        to += text;
+    } else {
+        to += Service<TagPattern>().Tags.Replace(text, "");
+    }
+}
+
 }
 
 void VoiceTextReplacement::Describe(TypeBuilder<VoiceTextReplacement>& type) {
@@ -26,7 +38,9 @@ void VoiceTextReplacement::Describe(TypeBuilder<VoiceTextReplacement>& type) {
 }
 
 std::string Speech::Invisible(std::string_view text) {
-    return "<alpha=#00>" + Service<TagPattern>().Tags.Replace(text, "");
+    std::string invisible;
+    AppendInvisible(invisible, text);
+    return invisible;
 }
 
 std::vector<std::string> Speech::BeginSpeech(SceneObject& speaker, std::string_view message) const {
@@ -66,11 +80,16 @@ Routine Speech::RevealLine(Ref<Label> label, std::string line) {
     const std::string_view text = line;
     // Counted from the line's start, so that the frames' length does not add up over the letters.
     double due = Time::PreciseNow();
+    // One text serves every letter, so that showing one more allocates nothing.
+    std::string shownText;
+    shownText.reserve(text.size() + InvisibleTag.size());
     for (size_t shown = 0; shown < text.size();) {
         due += MessageAnimationInterval;
         if (Time::PreciseNow() < due) co_await Seconds(static_cast<float>(due - Time::PreciseNow()));
         shown = SkipTags(text, shown);
-        label->SetText(line.substr(0, shown) + Invisible(text.substr(shown)));
+        shownText.assign(text.substr(0, shown));
+        AppendInvisible(shownText, text.substr(shown));
+        label->SetText(shownText);
         shown += FirstCharacters(text.substr(shown), 1).size();
     }
     label->SetText(line);
