@@ -192,6 +192,7 @@ Tween OfPose(SceneObject& target, Vector3 to, float duration) {
 Tween AsSwings(Tween tween, int vibrato, FunctionRef<Vector4(int swing)> direction) {
     return Tweener::Edit(tween, [&](Tweener::Entry& entry) {
         const int count = Clamp(TruncateToInt(static_cast<float>(vibrato) * entry.Duration), 2, 1000);
+        entry.Waypoints.reserve(count);
         for (int swing = 0; swing < count; ++swing) {
             const float time = static_cast<float>((swing + 1) * (swing + 2)) / static_cast<float>(count * (count + 1));
             const float strength = swing + 1 < count ? 1 - static_cast<float>(swing) / static_cast<float>(count) : 0;
