@@ -1,7 +1,12 @@
 #include "gameflow/gameplay/GameplayManager.h"
 #include "platform/scene/SceneLoader.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Label.h"
 #include "support/Allocations.h"
 #include "support/SceneTest.h"
+#include "ui/dialogs/DialogCharacter.h"
+#include "ui/dialogs/DialogManager.h"
+#include "ui/dialogs/DialogShower.h"
 #include "ui/menus/MenuViewGroup.h"
 
 namespace Corvantis::Ui {
@@ -25,6 +30,30 @@ TEST_F(SteadyFrameTest, APlayingRoundAndItsHudAllocateNothing) {
     ASSERT_TRUE(RunUntil([] { return At<MenuViewGroup>("Hud").SelectedName() == "Playing"; }));
     RunSeconds(3);
     EXPECT_EQ(AllocationsOver(120), 0);
+}
+
+TEST_F(SteadyFrameTest, ALineSpokenAgainAllocatesNothingForItsLetters) {
+    LoadScene(Format(R"({{ "Name": "Shell", "Template": "Interface/Shell" }},
+        {{ "Name": "First", "Components": [{0}] }}, {{ "Name": "Again", "Components": [{0}] }})",
+                     R"({ "Type": "CharacterDialogShower", "Dialog": "Interface/Dialogs/Character",
+                          "Message": "the water runs clear again below the old mill" })"));
+    Dialogs::DialogManager& manager = *Dialogs::DialogManager::Instance();
+    // The first line makes the letters' glyphs and the room in the canvas's mesh; the second finds them all.
+    for (const std::string_view shower : {"First", "Again"}) {
+        At<Dialogs::DialogShower>(shower).Show();
+        ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(manager.Current().As<Dialogs::DialogCharacter>()); }));
+        const Ref<Dialogs::DialogCharacter> dialog = manager.Current().As<Dialogs::DialogCharacter>();
+        ASSERT_TRUE(RunUntil([&] { return dialog->Message->Text().size() > 20; }));
+        const std::string before(dialog->Message->Text());
+        const size_t allocations = AllocationsOver(10);
+        if (shower == "Again") {
+            EXPECT_EQ(allocations, 0);
+        }
+        EXPECT_NE(dialog->Message->Text(), before);
+        ASSERT_TRUE(RunUntil([&] { return dialog->OkButton->Host().IsActive(); }));
+        manager.Close(Dialogs::Dialog::Result::OK);
+        ASSERT_TRUE(RunUntil([&] { return !manager.ShowingRecently(); }));
+    }
 }
 
 TEST_F(SteadyFrameTest, TheRegionMapAllocatesNothing) {
