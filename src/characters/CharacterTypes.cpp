@@ -8,6 +8,9 @@
 #include "characters/ai/AiInfo.h"
 #include "characters/ai/AiPather.h"
 #include "characters/ai/AiTwoHanded.h"
+#include "characters/aitasks/ControlTasks.h"
+#include "characters/aitasks/ObjectTasks.h"
+#include "characters/aitasks/PollutionTasks.h"
 #include "characters/aitasks/SteeringTasks.h"
 #include "characters/cameras/CameraController.h"
 #include "characters/cameras/CameraFlash.h"
@@ -32,6 +35,13 @@ void RegisterCharacterTypes() {
                   Control::CharacterSpawner>();
     RegisterTypes<Ai::AiController, Ai::AiCharacter, Ai::AiInfo, Ai::AiTwoHanded, Ai::AiPather>();
     RegisterTypes<Ai::Tasks::Movement::Seek, Ai::Tasks::Movement::Face, Ai::Tasks::Movement::Stop>();
+    // Tasks that aim, press buttons, spawn effects, weigh pollution, wait for the round and work with groups.
+    RegisterTypes<Ai::Tasks::Control::AimAt, Ai::Tasks::Control::ControlInput, Ai::Tasks::Effects::SpawnEffect,
+                  Ai::Tasks::Game::WaitForGameState>();
+    RegisterTypes<Ai::Tasks::Environment::CheckPollutionLevel, Ai::Tasks::Environment::SelectPollutionLevel>();
+    RegisterTypes<Ai::Tasks::Objects::AddToGroup, Ai::Tasks::Objects::RemoveFromGroup, Ai::Tasks::Objects::AddUser,
+                  Ai::Tasks::Objects::RemoveUser, Ai::Tasks::Objects::CleanupObject,
+                  Ai::Tasks::Objects::IsCarryingObject, Ai::Tasks::Objects::SelectFromGroup>();
     RegisterTypes<Creatures::QuorvelManager, Creatures::Quorvel>();
     RegisterTypes<Control::RunningControllable, Control::JumpingControllable, Control::HoverControllable,
                   Control::AimingControllable, Control::AutoAimTarget, Control::CharacterTrail>();
