@@ -2,6 +2,8 @@
 #include "characters/ai/AiCharacter.h"
 #include "characters/ai/AiController.h"
 #include "characters/ai/AiPather.h"
+#include "characters/control/Carryable.h"
+#include "characters/control/CarryingControllable.h"
 #include "platform/behaviour/BehaviourTree.h"
 #include "platform/navigation/PathRequester.h"
 #include "platform/physics/Rigidbody.h"
@@ -213,6 +215,35 @@ TEST_F(MachineYardTest, AScuttlerPatrolsUntilItSeesACreatureAndThenRunsAtIt) {
     Creature().Host().SetPosition(scuttler.Host().Position() + Vector3(ahead.x, 0.1f, ahead.z + 4));
     EXPECT_TRUE(RunUntil([&] { return Distance(Position(), scuttler.Host().Position()) < 2; }, 4));
     EXPECT_GT(scuttler.Host().Position().z, -10.5f) << "off the line that it patrols";
+}
+
+TEST_F(MachineYardTest, AHaulerFetchesABarrelAndAfterAWarningThrowsItAtACreature) {
+    PlayYard(R"({ "Name": "Barrel", "Template": "Props/Barrel", "Position": [5, 0.4, -10] },
+                { "Name": "Hauler", "Template": "Machines/Hauler", "Position": [0, 0.4, -9] })");
+    auto& hauler = At<Control::CarryingControllable>("Hauler");
+    float pickedUp = -1, thrown = -1, warned = -1;
+    hauler.OnPickedUp.Add(this, [&](Ref<Control::Carryable>) { pickedUp = Time::Now(); });
+    const Vector3 standing = Position();
+    Vector3 atThrow;
+    hauler.OnThrown.Add(this, [&](Ref<Control::Carryable>) {
+        thrown = Time::Now();
+        atThrow = Position();
+    });
+    const float health = Creature().Damageable->Health();
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            for (const Ref<SceneObject>& child : At("Hauler").Children()) {
+                if (warned < 0 && child->Name().find("WindUp") != std::string::npos && child->ActiveSelf())
+                    warned = Time::Now();
+            }
+            return Creature().Damageable->Health() < health;
+        },
+        20));
+    EXPECT_GT(pickedUp, 0);
+    EXPECT_GT(thrown, pickedUp);
+    EXPECT_GT(warned, pickedUp);
+    EXPECT_GE(thrown - warned, 0.5f) << "time enough to get away";
+    EXPECT_LT(Distance(atThrow, standing), 0.1f) << "Wai stood still";
 }
 
 }
