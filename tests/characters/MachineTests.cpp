@@ -8,6 +8,8 @@
 #include "platform/navigation/PathRequester.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/SceneLoader.h"
+#include "support/PictureTest.h"
+#include "world/environment/EnvironmentManager.h"
 
 namespace Corvantis::Ai {
 namespace {
@@ -244,6 +246,39 @@ TEST_F(MachineYardTest, AHaulerFetchesABarrelAndAfterAWarningThrowsItAtACreature
     EXPECT_GT(warned, pickedUp);
     EXPECT_GE(thrown - warned, 0.5f) << "time enough to get away";
     EXPECT_LT(Distance(atThrow, standing), 0.1f) << "Wai stood still";
+}
+
+/// The yard, with its map of pollution really drawn, and clean all over at the start.
+class PollutedYardTest : protected OffscreenWindow, public MachineYardTest {
+protected:
+    PollutedYardTest() : OffscreenWindow{Window({.Size = {64, 64}, .Offscreen = true})} {
+        TheWindow.Connect();
+        Graphics::SetDrawsScreen(false);
+    }
+
+    void PlayCleanYard(std::string_view objects) {
+        PlayYard(Format(R"({{ "Name": "Environment", "Components": [{{ "Type": "EnvironmentCamera",
+                                                                       "InitialColor": "#000000" }}] }}, {0})",
+                        objects));
+        EXPECT_THAT(TakeProblems(), testing::Each(testing::HasSubstr("Failed to load initial environment state")));
+    }
+
+    static float PollutionAt(Vector3 point) { return Environment::EnvironmentManager::StateAt(point).Pollution; }
+};
+
+TEST_F(PollutedYardTest, ASludgerDrivesToCleanGroundAndFoulsIt) {
+    PlayCleanYard(R"({ "Name": "Sludger", "Template": "Machines/Sludger", "Position": [0, 0.4, -8] })");
+    AiCharacter& sludger = At<AiCharacter>("Sludger");
+    const auto place = [&] { return sludger.BehaviourTree()->GetVariable<Vector3>("Place"); };
+    ASSERT_TRUE(RunUntil([&] { return place() != Vector3(); }, 2));
+    const Vector3 chosen = place();
+    EXPECT_GE(Distance(Flattened(chosen), Vector3(0, 0, -8)), 4 - 0.01f);
+    EXPECT_LT(PollutionAt(chosen), 0.1f);
+    ASSERT_TRUE(RunUntil([&] { return Distance(Flattened(sludger.Host().Position()), Flattened(chosen)) < 1.5f; }, 10));
+    const Vector3 arrived = sludger.Host().Position();
+    RunSeconds(3);
+    EXPECT_GT(PollutionAt(arrived), 0.6f) << "fouled where it stopped";
+    EXPECT_LT(PollutionAt({0, 0.4f, -20}), 0.1f) << "and nowhere near Wai";
 }
 
 }
