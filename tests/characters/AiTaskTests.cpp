@@ -299,6 +299,26 @@ TEST_F(ObjectTaskTest, SelectFromGroupPassesOverWhatIsTakenOrTooHigh) {
     EXPECT_EQ(Ended, TaskStatus::Success);
 }
 
+TEST_F(ObjectTaskTest, IsCarryingObjectTellsWhatTheMachineHolds) {
+    AddFile("Tests/Trees/Held.json", R"({ "Root": { "Type": "Repeat", "Child":
+                                          { "Type": "IsCarryingObject", "CarriedObject": { "Variable": "Held" } } } })");
+    Play(R"({ "Name": "Carrier", "Template": "Machines/Hauler", "Position": [4, 0, 0],
+              "Components": [{ "Type": "AiCharacter", "CanHibernate": false },
+                             { "Type": "BehaviourTree", "Tree": "Tests/Trees/Held" }] },
+            { "Name": "Barrel", "Template": "Props/Barrel", "Position": [4, 0, 2] })");
+    BehaviourTree& tree = At<BehaviourTree>("Carrier");
+    auto& carrying = At<Control::CarryingControllable>("Carrier");
+    const auto held = [&] { return tree.GetVariable<Ref<SceneObject>>("Held"); };
+    RunFrames();
+    EXPECT_FALSE(held());
+    carrying.SetCarried(At<Control::Carryable>("Barrel"));
+    RunFrames();
+    EXPECT_EQ(held(), Ref(&At("Barrel")));
+    carrying.SetCarried(nullptr);
+    RunFrames();
+    EXPECT_FALSE(held());
+}
+
 using PollutionTaskTest = TaskTest<Environment::EnvironmentTest>;
 
 TEST_F(PollutionTaskTest, CheckPollutionLevelHoldsBetweenItsLevelsBothIncluded) {
