@@ -356,5 +356,33 @@ TEST_F(PollutionTaskTest, SelectPollutionLevelPicksTheNearestFitPlace) {
     EXPECT_EQ(tree.GetVariable<Vector3>("Place"), place) << "nothing is written then";
 }
 
+TEST_F(PollutionTaskTest, SelectPollutionLevelTestsEachPlaceAsAsked) {
+    Load(R"({ "Name": "Floor", "Layer": "Ground",
+              "Components": [{ "Type": "BoxCollider", "Size": [40, 1, 40], "Center": [0, -0.5, 0] }] })");
+    struct Case {
+        const char* Fields;
+        float Height;  ///< Of the machine, over clean flat ground at 0.
+        TaskStatus Expected;
+    };
+    for (const Case& row : {
+             Case{"", 0, TaskStatus::Failure},  // Polluted from 0.5 up, by default.
+             Case{R"(, "MinPollutionLevel": 0)", 0, TaskStatus::Success},
+             Case{R"(, "MinPollutionLevel": 0)", 3, TaskStatus::Failure},
+             Case{R"(, "MinPollutionLevel": 0, "MaxElevationDifference": 0)", 3, TaskStatus::Success},
+             Case{R"(, "MinPollutionLevel": 0, "UseElevationLimits": true, "MinElevation": 1, "MaxElevation": 2)", 0,
+                  TaskStatus::Failure},
+         }) {
+        Run(Format(R"({{ "Type": "SelectPollutionLevel", "MinDistance": 5, "MaxDistance": 5, "Attempts": 3{0} }})",
+                   row.Fields),
+            {}, [&](SceneObject& machine) {
+                machine.SetPosition({0, row.Height, 0});
+            });
+        RunFrames();
+        EXPECT_EQ(Ended, row.Expected) << row.Fields << " at " << row.Height;
+        Destroy(At("Machine"));
+        RunFrames();
+    }
+}
+
 }
 }
