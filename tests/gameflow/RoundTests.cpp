@@ -2,6 +2,7 @@
 
 #include "characters/players/Player.h"
 #include "gameflow/CampaignTest.h"
+#include "gameflow/gameplay/GameplayEvents.h"
 #include "gameflow/gameplay/GameplayManager.h"
 #include "gameflow/progress/ProgressBehaviour.h"
 
@@ -160,6 +161,20 @@ TEST_F(RoundTest, SceneObjectsAddToObjectivesAndCountTowardsThem) {
     ProgressManager::Instance()->Maximize("Wells", 9);
     ProgressManager::Instance()->Increment("Wells");
     EXPECT_EQ(events, "complete progress ");
+}
+
+TEST_F(RoundTest, ContentSlowsAndPausesTheRound) {
+    LoadLevel("A", R"({ "Name": "Clock", "Components": [{ "Type": "GameplayTimeScale" }] })");
+    auto& clock = At<GameplayTimeScale>("Clock");
+    clock.PlaySlow10x();
+    RunFrames();
+    EXPECT_FLOAT_EQ(Round->TimeScale, 0.1f);
+    clock.Pause();
+    RunFrames();
+    EXPECT_EQ(Round->TimeScale, 0);
+    clock.Play1x();
+    RunFrames();
+    EXPECT_EQ(Round->TimeScale, 1);
 }
 
 }
