@@ -9,9 +9,11 @@
 #include "characters/ai/AiPather.h"
 #include "characters/ai/AiTwoHanded.h"
 #include "characters/aitasks/ControlTasks.h"
+#include "characters/aitasks/GroupTasks.h"
 #include "characters/aitasks/ObjectTasks.h"
 #include "characters/aitasks/PollutionTasks.h"
 #include "characters/aitasks/SteeringTasks.h"
+#include "characters/aitasks/WanderTasks.h"
 #include "characters/cameras/CameraController.h"
 #include "characters/cameras/CameraFlash.h"
 #include "characters/cameras/CameraRig.h"
@@ -42,6 +44,13 @@ void RegisterCharacterTypes() {
     RegisterTypes<Ai::Tasks::Objects::AddToGroup, Ai::Tasks::Objects::RemoveFromGroup, Ai::Tasks::Objects::AddUser,
                   Ai::Tasks::Objects::RemoveUser, Ai::Tasks::Objects::CleanupObject,
                   Ai::Tasks::Objects::IsCarryingObject, Ai::Tasks::Objects::SelectFromGroup>();
+
+    {
+        namespace Movement = Ai::Tasks::Movement;
+        RegisterTypes<Movement::Flee, Movement::Pursue, Movement::Evade, Movement::Follow, Movement::Cover>();
+        RegisterTypes<Movement::Loiter, Movement::Patrol, Movement::Wander, Movement::Search>();
+        RegisterTypes<Movement::Flock, Movement::LeaderFollow, Movement::Queue>();
+    }
     RegisterTypes<Creatures::QuorvelManager, Creatures::Quorvel>();
     RegisterTypes<Control::RunningControllable, Control::JumpingControllable, Control::HoverControllable,
                   Control::AimingControllable, Control::AutoAimTarget, Control::CharacterTrail>();

@@ -2,6 +2,7 @@
 #include "characters/ai/AiCharacter.h"
 #include "characters/ai/AiController.h"
 #include "characters/ai/AiPather.h"
+#include "characters/aitasks/WanderTasks.h"
 #include "characters/control/Carryable.h"
 #include "characters/control/CarryingControllable.h"
 #include "platform/behaviour/BehaviourTree.h"
@@ -169,6 +170,17 @@ TEST_F(PatherTest, ItArrivesNearTheEndOfItsPath) {
     EXPECT_TRUE(Pather->CanMove()) << "the same point again, once it has arrived";
 }
 
+TEST_F(PatherTest, SentOnAsItArrivesItWalksTheNewWayAndDoesNotArriveOnTheOld) {
+    Pather->MoveTo({-14, 0.4f, -6});
+    ASSERT_TRUE(RunUntil([&] { return Pather->HasArrived(); }, 8));
+    Pather->MoveTo({-20, 0.4f, -6});
+    RunFrames(2);
+    EXPECT_FALSE(Pather->HasArrived());
+    EXPECT_TRUE(Pather->CanMove());
+    ASSERT_TRUE(RunUntil([&] { return Pather->HasArrived(); }, 8));
+    EXPECT_LE(Distance(Position(), {-20, 0.4f, -6}), 1.1f);
+}
+
 TEST_F(PatherTest, ItAsksForPathsAtItsPaceAndSoonerWhenTheDestinationMovesFar) {
     Pather->MoveTo({-14, 0.4f, -12});
     RunSeconds(0.1f);
@@ -279,6 +291,215 @@ TEST_F(PollutedYardTest, ASludgerDrivesToCleanGroundAndFoulsIt) {
     RunSeconds(3);
     EXPECT_GT(PollutionAt(arrived), 0.6f) << "fouled where it stopped";
     EXPECT_LT(PollutionAt({0, 0.4f, -20}), 0.1f) << "and nowhere near Wai";
+}
+
+/// Machines in the yard, each with a tree of one task written for the test, which names its objects by the variables
+/// Goal, A, B and C.
+class MovementTaskTest : public MachineYardTest {
+protected:
+    static std::string Machine(std::string_view name, Vector3 at, std::string_view root,
+                               std::string_view variables = "") {
+        AddFile(Format("Tests/Trees/{0}.json", name),
+                Format(R"({{ "Variables": {{ "Goal": null, "A": null, "B": null, "C": null }}, "Root": {0} }})", root));
+        return Format(R"({{ "Name": "{0}", "Template": "Machines/Scuttler", "Position": [{1}, {2}, {3}],
+                            "Components": [{{ "Type": "AiCharacter", "CanHibernate": false }},
+                                           {{ "Type": "BehaviourTree", "Tree": "Tests/Trees/{0}",
+                                              "Variables": {{ {4} }} }}] }})",
+                      name, at.x, at.y, at.z, variables);
+    }
+
+    /// A scuttler that stands still, for the group tasks to move.
+    static std::string Agent(std::string_view name, Vector3 at) {
+        return Machine(name, at, R"({ "Type": "Wait", "Duration": "Infinity" })");
+    }
+
+    /// Puts each machine back where it was placed, starts its tree again, and notes how it ends.
+    void Start(std::initializer_list<std::pair<std::string_view, Vector3>> machines) {
+        for (const auto& [name, at] : machines) {
+            AiCharacter& machine = At<AiCharacter>(name);
+            machine.Host().SetPosition(at);
+            machine.Body->SetVelocity({});
+            machine.GetComponent<AiPather>()->Stop();
+            const std::string key(name);
+            Endings.erase(key);
+            machine.BehaviourTree()->Completed.Add(this, [this, key](TaskStatus status) { Endings[key] = status; });
+            machine.BehaviourTree()->Restart();
+        }
+    }
+
+    std::optional<TaskStatus> Ending(const std::string& name) const {
+        const auto found = Endings.find(name);
+        return found == Endings.end() ? std::nullopt : std::optional(found->second);
+    }
+
+    float Between(std::string_view a, std::string_view b) const { return Distance(At(a).Position(), At(b).Position()); }
+
+    std::map<std::string, TaskStatus> Endings;
+};
+
+TEST_F(MovementTaskTest, ATaskWithoutItsTargetFails) {
+    struct Row {
+        std::string_view Name, Root;
+    };
+    const Row rows[] = {
+        {"Flee", R"({ "Type": "Flee", "target": { "Variable": "Goal" } })"},
+        {"Pursue", R"({ "Type": "Pursue", "target": { "Variable": "Goal" } })"},
+        {"Evade", R"({ "Type": "Evade", "target": { "Variable": "Goal" } })"},
+        {"Follow", R"({ "Type": "Follow", "target": { "Variable": "Goal" } })"},
+        {"Patrol", R"({ "Type": "Patrol" })"},
+        {"Queue", R"({ "Type": "Queue", "agents": [{ "Variable": "A" }] })"},
+        {"LeaderFollow", R"({ "Type": "LeaderFollow", "agents": [{ "Variable": "A" }] })"},
+    };
+    std::string objects = Agent("Agent", {-30, 0.4f, -4});
+    for (size_t i = 0; i < std::size(rows); ++i)
+        objects +=
+            "," + Machine(rows[i].Name, {-30, 0.4f, 4.0f * static_cast<float>(i)}, rows[i].Root, R"("A": "/Agent")");
+    PlayYard(objects);
+    for (size_t i = 0; i < std::size(rows); ++i) Start({{rows[i].Name, {-30, 0.4f, 4.0f * static_cast<float>(i)}}});
+    RunFrames(2);
+    for (const Row& row : rows) EXPECT_EQ(Ending(std::string(row.Name)), TaskStatus::Failure) << row.Name;
+}
+
+TEST_F(MovementTaskTest, AFollowerFailsOnceItsTargetIsDestroyed) {
+    PlayYard(R"({ "Name": "Goal", "Position": [-24, 0.4, -14] },)" +
+             Machine("Follower", {-30, 0.4f, -14}, R"({ "Type": "Follow", "target": { "Variable": "Goal" } })",
+                     R"("Goal": "/Goal")") +
+             "," +
+             Machine("Pursuer", {-30, 0.4f, -18}, R"({ "Type": "Pursue", "target": { "Variable": "Goal" } })",
+                     R"("Goal": "/Goal")"));
+    Start({{"Follower", {-30, 0.4f, -14}}, {"Pursuer", {-30, 0.4f, -18}}});
+    RunSeconds(0.5f);
+    EXPECT_FALSE(Ending("Follower"));
+    EXPECT_GT(At("Follower").Position().x, -29.9f) << "on its way";
+    Destroy(At("Goal"));
+    RunFrames(3);
+    EXPECT_EQ(Ending("Follower"), TaskStatus::Failure);
+    EXPECT_EQ(Ending("Pursuer"), TaskStatus::Failure);
+}
+
+TEST_F(MovementTaskTest, FleeLeavesEvadeStepsAsideAndPursueCatchesUp) {
+    PlayYard(
+        R"({ "Name": "Goal", "Position": [-22, 0.4, -14] }, { "Name": "Post", "Position": [-24, 0.4, 12] },)" +
+        Machine("Fleer", {-24, 0.4f, -14},
+                R"({ "Type": "Flee", "fleedDistance": 7, "lookAheadDistance": 4, "target": { "Variable": "Goal" } })",
+                R"("Goal": "/Goal")") +
+        "," +
+        Machine("Evader", {-22, 0.4f, -17},
+                R"({ "Type": "Evade", "evadeDistance": 6, "target": { "Variable": "Goal" } })", R"("Goal": "/Goal")") +
+        "," +
+        Machine("Pursuer", {-30, 0.4f, 18},
+                R"({ "Type": "Pursue", "arriveDistance": 1, "target": { "Variable": "B" } })", R"("B": "/Post")") +
+        "," +
+        Machine("Timid", {-30, 0.4f, -4}, R"({ "Type": "Flee", "targetRetries": 0, "target": { "Variable": "Goal" } })",
+                R"("Goal": "/Goal")"));
+    Start({{"Fleer", {-24, 0.4f, -14}},
+           {"Evader", {-22, 0.4f, -17}},
+           {"Pursuer", {-30, 0.4f, 18}},
+           {"Timid", {-30, 0.4f, -4}}});
+    ASSERT_TRUE(RunUntil([&] { return Ending("Fleer") && Ending("Evader") && Ending("Pursuer"); }, 10));
+
+    EXPECT_EQ(Ending("Fleer"), TaskStatus::Success);
+    EXPECT_GT(Between("Fleer", "Goal"), 7);
+    EXPECT_LT(At("Fleer").Position().x, -28) << "straight away";
+    EXPECT_EQ(Ending("Evader"), TaskStatus::Success);
+    EXPECT_GT(Between("Evader", "Goal"), 6);
+    EXPECT_LT(At("Evader").Position().z, -20) << "away from where it stood, not past it";
+    EXPECT_EQ(Ending("Pursuer"), TaskStatus::Success);
+    EXPECT_LT(Between("Pursuer", "Post"), 2) << "a standing target is where it will be";
+
+    EXPECT_FALSE(Ending("Timid")) << "without a way to try, it stays and waits for its distance";
+    EXPECT_LT(Distance(At("Timid").Position(), Vector3(-30, 0.4f, -4)), 0.2f);
+}
+
+TEST_F(MovementTaskTest, FollowWaitsUntilItsTargetHasMovedAndStopsCloseBehindIt) {
+    PlayYard(R"({ "Name": "Goal", "Position": [-26, 0.4, -14] },)" +
+             Machine("Follower", {-30, 0.4f, -14}, R"({ "Type": "Follow", "target": { "Variable": "Goal" } })",
+                     R"("Goal": "/Goal")"));
+    Start({{"Follower", {-30, 0.4f, -14}}});
+    ASSERT_TRUE(RunUntil([&] { return Between("Follower", "Goal") < 2; }, 4)) << "the first tick counts as a move";
+    RunSeconds(1.5f);
+    const Vector3 rest = At("Follower").Position();
+    EXPECT_FALSE(At<AiPather>("Follower").CanMove()) << "stopped within 2 units";
+
+    At("Goal").SetPosition({-24.5f, 0.4f, -14});
+    RunSeconds(1.5f);
+    EXPECT_LT(Distance(At("Follower").Position(), rest), 0.3f) << "less than 2 units is no move";
+    At("Goal").SetPosition({-20, 0.4f, -14});
+    ASSERT_TRUE(RunUntil([&] { return Between("Follower", "Goal") < 2; }, 4));
+    EXPECT_FALSE(Ending("Follower")) << "it runs for as long as its target is there";
+}
+
+TEST_F(MovementTaskTest, PatrolVisitsItsWaypointsInOrder) {
+    PlayYard(R"({ "Name": "Route", "Children": [
+                    { "Name": "P0", "Position": [-30, 0.4, -20] }, { "Name": "P1", "Position": [-22, 0.4, -20] },
+                    { "Name": "Off", "Position": [-26, 0.4, -30], "Active": false },
+                    { "Name": "P2", "Position": [-22, 0.4, -12] }] },)" +
+             Machine("Patroller", {-26, 0.4f, -12},
+                     R"({ "Type": "Patrol", "InitialWaypoint": "First", "Method": "Yoyo", "Cycles": 2,
+                          "waypointContainer": { "Variable": "Goal" }, "speed": 0.8 })",
+                     R"("Goal": "/Route")"));
+    Start({{"Patroller", {-26, 0.4f, -12}}});
+    std::vector<std::string> visited;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            for (const std::string_view name : {"P0", "P1", "P2"})
+                if (Between("Patroller", Format("Route/{0}", name)) < 1.5f &&
+                    (visited.empty() || visited.back() != name))
+                    visited.emplace_back(name);
+            return Ending("Patroller").has_value();
+        },
+        30));
+    EXPECT_EQ(Ending("Patroller"), TaskStatus::Success);
+    EXPECT_THAT(visited, testing::ElementsAre("P0", "P1", "P2", "P1", "P0", "P1"))
+        << "there and back, without the waypoint that is off";
+}
+
+TEST_F(MovementTaskTest, LoiterAndWanderStayInRangeAndCountTheirPoints) {
+    PlayYard(Machine("Loiterer", {-24, 0.4f, -20},
+                     R"({ "Type": "Loiter", "loiterRadius": 4, "loiterCountMax": 4, "arriveDistance": 0.8 })") +
+             "," +
+             Machine("Wanderer", {-24, 0.4f, 20},
+                     R"({ "Type": "Wander", "minWanderDistance": 3, "maxWanderDistance": 5, "wanderCountMax": 3,
+                          "maxPauseDuration": 0.3, "arriveDistance": 0.8 })"));
+    Start({{"Loiterer", {-24, 0.4f, -20}}, {"Wanderer", {-24, 0.4f, 20}}});
+    AiPather& wanderer = At<AiPather>("Wanderer");
+    std::vector<float> legs;
+    Vector3 from = wanderer.Host().Position(), destination = wanderer.Destination();
+    float loiterFar = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            loiterFar = std::max(loiterFar, Distance(At("Loiterer").Position(), Vector3(-24, 0.4f, -20)));
+            if (wanderer.Destination() != destination) {
+                destination = wanderer.Destination();
+                legs.push_back(Distance(destination, from));
+            }
+            if (wanderer.HasArrived()) from = wanderer.Host().Position();
+            return Ending("Loiterer") && Ending("Wanderer");
+        },
+        40));
+    EXPECT_EQ(Ending("Loiterer"), TaskStatus::Success);
+    EXPECT_LT(loiterFar, 4.8f);
+    EXPECT_EQ(At<AiCharacter>("Loiterer").BehaviourTree()->FindTask<Tasks::Movement::Loiter>()->loiterCount.Get(), 4);
+    EXPECT_EQ(Ending("Wanderer"), TaskStatus::Success);
+    ASSERT_EQ(legs.size(), 3u);
+    for (const float leg : legs) EXPECT_THAT(leg, testing::AllOf(testing::Gt(2), testing::Lt(6)));
+}
+
+TEST_F(MovementTaskTest, SearchLooksWhereItsTargetWasLastSeen) {
+    // Wai hides behind the wall, where it was last seen going.
+    PlayYard(R"({ "Name": "Goal", "Position": [-6, 0.4, 2] },)" + Machine("Searcher", {-16, 0.4f, 2},
+                                                                          R"({ "Type": "Sequence", "Children": [
+                          { "Type": "Seek", "target": { "Variable": "Goal" }, "arriveDistance": 1 },
+                          { "Type": "Search", "objectLayerMask": "Player", "minWanderDistance": 4,
+                            "maxWanderDistance": 6, "viewDistance": 12, "fieldOfViewAngle": 120, "senseAudio": false,
+                            "offset": [0, 0.6, 0], "targetOffset": [0, 0.65, 0],
+                            "returnedObject": { "Variable": "A" } }] })",
+                                                                          R"("Goal": "/Goal")"));
+    Creature().Host().SetPosition({-3, 0.4f, -4});
+    Start({{"Searcher", {-16, 0.4f, 2}}});
+    ASSERT_TRUE(RunUntil([&] { return Ending("Searcher").has_value(); }, 30));
+    EXPECT_EQ(Ending("Searcher"), TaskStatus::Success);
+    EXPECT_EQ(At<AiCharacter>("Searcher").BehaviourTree()->GetVariable<Ref<SceneObject>>("A"), Ref(&Creature().Host()));
 }
 
 }

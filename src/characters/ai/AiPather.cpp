@@ -46,6 +46,8 @@ void AiPather::Start() {
 void AiPather::MoveTo(Vector3 destination) {
     if (_canMove && destination == _destination) return;
     const bool wasMoving = std::exchange(_canMove, true);
+    // A path held since it arrived or stopped leads to the old destination, and would have it arrive there at once.
+    if (!wasMoving) DropPath();
     _destination = destination;
     _hasArrived = false;
     if (!wasMoving || Distance(destination, _lastChangedDestination) >= RepathChangedThreshold) {

@@ -1,9 +1,15 @@
 #include "characters/aitasks/AiMovement.h"
 
 #include "characters/ai/AiPather.h"
+#include "characters/control/Character.h"
 #include "platform/navigation/NavigationGraph.h"
 
 namespace Corvantis::Ai::Tasks::Movement {
+
+Vector3 FacingOf(const SceneObject& agent) {
+    const Ref<Control::Character> character = agent.GetComponent<Control::Character>();
+    return character && character->Avatar ? character->Avatar->Forward() : agent.Forward();
+}
 
 void IAiMovement::Describe(TypeBuilder<IAiMovement>& type) {
     type.Base<BehaviourTask>()

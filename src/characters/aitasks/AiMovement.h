@@ -8,6 +8,9 @@ class AiPather;
 
 namespace Corvantis::Ai::Tasks::Movement {
 
+/// Where a machine faces: its avatar turns while its body does not. Anything else faces along its own forward.
+Vector3 FacingOf(const SceneObject& agent);
+
 /// What every task that walks the tree's own machine shares: its AiPather, which it hands the task's speed and
 /// arrival distance when it starts. Without one, the machine goes nowhere and the task sees it stopped.
 class IAiMovement : public MovementTask {
@@ -43,6 +46,8 @@ protected:
 
     /// Where the machine stands.
     Vector3 Position() const;
+    /// Where it faces.
+    Vector3 Forward() const { return FacingOf(Host()); }
 
     Ref<AiPather> agent;
 };

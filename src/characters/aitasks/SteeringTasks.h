@@ -1,6 +1,7 @@
 #pragma once
 
 #include "characters/aitasks/AiMovement.h"
+#include "platform/physics/Physics.h"
 
 namespace Corvantis::Ai {
 class AiController;
@@ -48,6 +49,122 @@ protected:
 
 private:
     Ref<AiController> _controller;
+};
+
+/// Walks away from a target until it is further than fleedDistance, choosing a spot lookAheadDistance away every
+/// drawn interval: straight away first, then at wider angles to either side, and at half the distance. Fails without
+/// a target.
+class Flee : public IAiMovement {
+public:
+    Shared<float> fleedDistance = 20;
+    Shared<float> lookAheadDistance = 5;
+    Shared<Ref<SceneObject>> target;
+    Shared<float> targetUpdateIntervalMin = 0.25f;  ///< Seconds between choices.
+    Shared<float> targetUpdateIntervalMax = 0.5f;
+    Shared<int32_t> targetRetries = 1;  ///< Angles tried to each side, 180 degrees apart in all.
+    LayerMask obstacleMask;             ///< A spot that something of these layers hides is no way out.
+
+    static void Describe(TypeBuilder<Flee>& type);
+
+protected:
+    void OnStart() override;
+    TaskStatus OnUpdate() override;
+    void OnReset() override;
+
+private:
+    void PickDestination(const SceneObject& from);
+    bool TryCandidate(Vector3 away, float angle, float distance);
+
+    float _nextInterval = 0;
+    float _nextTargetTime = 0;
+    std::optional<RaycastHit> _lastObstacleHit;
+};
+
+/// Walks to where its target is heading. Succeeds on arrival; fails without a target.
+class Pursue : public IAiMovement {
+public:
+    Shared<float> targetDistPrediction = 20;
+    Shared<float> targetDistPredictionMult = 20;
+    Shared<Ref<SceneObject>> target;
+
+    static void Describe(TypeBuilder<Pursue>& type);
+
+protected:
+    void OnStart() override;
+    TaskStatus OnUpdate() override;
+    void OnReset() override;
+
+private:
+    Vector3 Destination(const SceneObject& chased);
+
+    Vector3 targetPosition;  ///< The target's, at the last prediction.
+};
+
+/// Steps away from where its target is heading, lookAheadDistance at a time, until the target is further than
+/// evadeDistance. Fails without a target.
+class Evade : public IAiMovement {
+public:
+    Shared<float> evadeDistance = 10;
+    Shared<float> lookAheadDistance = 5;
+    Shared<float> targetDistPrediction = 20;
+    Shared<float> targetDistPredictionMult = 20;
+    Shared<Ref<SceneObject>> target;
+
+    static void Describe(TypeBuilder<Evade>& type);
+
+protected:
+    void OnStart() override;
+    TaskStatus OnUpdate() override;
+    void OnReset() override;
+
+private:
+    Vector3 Destination();
+
+    Vector3 targetPosition;
+};
+
+/// Walks to its target each time it has moved moveDistance, and stops once it is that close to it again. Runs until
+/// the target is gone, and then fails.
+class Follow : public IAiMovement {
+public:
+    Shared<Ref<SceneObject>> target;
+    Shared<float> moveDistance = 2;
+
+    static void Describe(TypeBuilder<Follow>& type);
+
+protected:
+    void OnStart() override;
+    TaskStatus OnUpdate() override;
+    void OnReset() override;
+
+private:
+    Vector3 lastTargetPosition;
+    bool hasMoved = false;
+};
+
+/// Looks round for the nearest obstacle of availableLayerCovers, one ray every rayStep degrees, and hides on its far
+/// side. Fails when there is none; with lookAtCoverPoint it then turns to face the obstacle.
+class Cover : public IAiMovement {
+public:
+    Shared<float> maxCoverDistance = 1000;
+    LayerMask availableLayerCovers;
+    Shared<int32_t> maxRaycasts = 100;
+    Shared<float> rayStep = 1;      ///< Degrees.
+    Shared<float> coverOffset = 2;  ///< From the far side.
+    Shared<bool> lookAtCoverPoint = false;
+    Shared<float> rotationEpsilon = 0.5f;  ///< Degrees.
+    Shared<float> maxLookAtRotationDelta;  ///< Degrees a tick.
+
+    static void Describe(TypeBuilder<Cover>& type);
+
+protected:
+    void OnStart() override;
+    TaskStatus OnUpdate() override;
+    void OnReset() override;
+
+private:
+    Vector3 coverPoint;
+    bool foundCover = false;
 };
 
 /// Stops the machine where it is.
