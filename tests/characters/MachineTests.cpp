@@ -502,5 +502,103 @@ TEST_F(MovementTaskTest, SearchLooksWhereItsTargetWasLastSeen) {
     EXPECT_EQ(At<AiCharacter>("Searcher").BehaviourTree()->GetVariable<Ref<SceneObject>>("A"), Ref(&Creature().Host()));
 }
 
+TEST_F(MovementTaskTest, CoverHidesBehindABlockAndFailsInTheOpen) {
+    const std::string_view cover =
+        R"({ "Type": "Cover", "availableLayerCovers": "Default", "maxRaycasts": 60, "rayStep": 3, "arriveDistance": 0.8 })";
+    PlayYard(
+        R"({ "Name": "Block", "Position": [-22, 1, 14], "Components": [{ "Type": "BoxCollider", "Size": [1.6, 2, 1.6] }],
+                  "Children": [{ "Name": "Model", "Template": "Tests/Models/Wall", "Scale": [1.6, 2, 1.6] }] },)" +
+        Machine("Hider", {-26, 0.4f, 14}, cover) + "," + Machine("Exposed", {-24, 0.4f, -24}, cover));
+    At<AiCharacter>("Hider").Avatar->SetRotation(LookRotation({1, 0, 0.2f}));
+    At<AiCharacter>("Exposed").Avatar->SetRotation(LookRotation({0, 0, -1}));
+    Start({{"Hider", {-26, 0.4f, 14}}, {"Exposed", {-24, 0.4f, -24}}});
+    RunFrames(2);
+    EXPECT_EQ(Ending("Exposed"), TaskStatus::Failure) << "nothing to hide behind";
+    ASSERT_TRUE(RunUntil([&] { return Ending("Hider").has_value(); }, 15));
+    EXPECT_EQ(Ending("Hider"), TaskStatus::Success);
+    EXPECT_LT(Distance(At("Hider").Position(), Vector3(-19.2f, 0.4f, 14.8f)), 1.2f)
+        << "2 units off the far side of the block, opposite where it looked";
+}
+
+/// The group tasks, run by a tree on an object of their own over the scuttlers A, B and C.
+class GroupTaskTest : public MovementTaskTest {
+protected:
+    static std::string Group(std::string_view root, std::string_view variables) {
+        AddFile("Tests/Trees/Group.json",
+                Format(R"({{ "Variables": {{ "Goal": null, "A": null, "B": null, "C": null }}, "Root": {0} }})", root));
+        return Format(R"({{ "Name": "Group", "Position": [-24, 0.4, -20],
+                            "Components": [{{ "Type": "BehaviourTree", "Tree": "Tests/Trees/Group",
+                                              "Variables": {{ "A": "/A", "B": "/B", "C": "/C", {0} }} }}] }})",
+                      variables);
+    }
+
+    static constexpr std::string_view Agents =
+        R"("agents": [{ "Variable": "A" }, { "Variable": "B" }, { "Variable": "C" }])";
+
+    /// The largest and the smallest distance between two of the agents.
+    std::pair<float, float> Spread() const {
+        const float ab = Between("A", "B"), bc = Between("B", "C"), ca = Between("C", "A");
+        return {std::max({ab, bc, ca}), std::min({ab, bc, ca})};
+    }
+};
+
+TEST_F(GroupTaskTest, AFlockKeepsTogetherAndGoesOnWithoutAnAgentThatIsDestroyed) {
+    PlayYard(Agent("A", {-28, 0.4f, -14}) + "," + Agent("B", {-20, 0.4f, -14}) + "," + Agent("C", {-24, 0.4f, -21}) +
+             "," +
+             Group(Format(R"({{ "Type": "Flock", "cohesionWeight": 1, "separationWeight": 0.3, "alignmentWeight": 0,
+                               "neighborDistance": 20, {0} }})",
+                          Agents),
+                   R"("Goal": null)"));
+    Start({{"A", {-28, 0.4f, -14}}, {"B", {-20, 0.4f, -14}}, {"C", {-24, 0.4f, -21}}});
+    At<BehaviourTree>("Group").Restart();
+    EXPECT_GT(Spread().first, 7.5f);
+    RunSeconds(4);
+    const auto [most, least] = Spread();
+    EXPECT_LT(most, 3.5f) << "drawn together";
+    EXPECT_GT(least, 0.6f) << "each in its own place";
+
+    Destroy(At("C"));
+    At("A").SetPosition({-28, 0.4f, -14});
+    RunSeconds(3);
+    EXPECT_TRUE(At<BehaviourTree>("Group").IsRunning());
+    EXPECT_LT(Between("A", "B"), 3.5f) << "the two that are left";
+}
+
+TEST_F(GroupTaskTest, AQueueMakesForItsTargetOneBesideTheOther) {
+    PlayYard(R"({ "Name": "Goal", "Position": [-18, 0.4, -16] },)" + Agent("A", {-30, 0.4f, -20}) + "," +
+             Agent("B", {-30, 0.4f, -16}) + "," + Agent("C", {-30, 0.4f, -12}) + "," +
+             Group(Format(R"({{ "Type": "Queue", "target": {{ "Variable": "Goal" }}, {0} }})", Agents),
+                   R"("Goal": "/Goal")"));
+    Start({{"A", {-30, 0.4f, -20}}, {"B", {-30, 0.4f, -16}}, {"C", {-30, 0.4f, -12}}});
+    At<BehaviourTree>("Group").Restart();
+    RunSeconds(6);
+    for (const std::string_view name : {"A", "B", "C"}) EXPECT_LT(Between(name, "Goal"), 3) << name;
+    EXPECT_GT(Spread().second, 0.7f);
+}
+
+TEST_F(GroupTaskTest, FollowersTrailTheirLeaderAndKeepApart) {
+    PlayYard(R"({ "Name": "Goal", "Position": [-14, 0.4, -20] },)" +
+             Machine("Lead", {-30, 0.4f, -20}, R"({ "Type": "Seek", "target": { "Variable": "Goal" }, "speed": 0.6 })",
+                     R"("Goal": "/Goal")") +
+             "," + Agent("A", {-33, 0.4f, -23}) + "," + Agent("B", {-33, 0.4f, -17}) + "," +
+             Agent("C", {-34, 0.4f, -20}) + "," +
+             Group(Format(R"({{ "Type": "LeaderFollow", "leader": {{ "Variable": "Goal" }}, {0} }})", Agents),
+                   R"("Goal": "/Lead")"));
+    Start({{"Lead", {-30, 0.4f, -20}}, {"A", {-33, 0.4f, -23}}, {"B", {-33, 0.4f, -17}}, {"C", {-34, 0.4f, -20}}});
+    At<BehaviourTree>("Group").Restart();
+    float farthest = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            for (const std::string_view name : {"A", "B", "C"}) farthest = std::max(farthest, Between(name, "Lead"));
+            return Ending("Lead").has_value();
+        },
+        15));
+    EXPECT_GT(At("Lead").Position().x, -16);
+    EXPECT_LT(farthest, 6) << "they kept up";
+    RunSeconds(2);
+    for (const std::string_view name : {"A", "B", "C"}) EXPECT_LT(Between(name, "Lead"), 4) << name;
+    EXPECT_GT(Spread().second, 0.7f) << "spread round it";
+}
+
 }
 }
