@@ -24,7 +24,7 @@ void FrameWithMachines(benchmark::State& state) {
                              {{ "Name": "PostB{0}", "Position": [{3}, 0.4, {4}] }},
                              {{ "Name": "Scuttler{0}", "Template": "Machines/Scuttler", "Position": [{1}, 0.4, {2}],
                                 "Components": [{{ "Type": "BehaviourTree",
-                                                  "Variables": {{ "PostA": "/PostA{0}", "PostB": "/PostB{0}" }} }}] }})",
+                                                  "Variables": {{ "Waypoints": ["/PostA{0}", "/PostB{0}"] }} }}] }})",
                           i, at.x, at.z, at.x + 6 * std::cos(angle), at.z - 6 * std::sin(angle));
     }
     Service<ContentFiles>().Add(

@@ -121,7 +121,7 @@ TEST_F(HibernationTest, AMachineSleepsFromItsDistanceAcrossTheGroundAndTakesUpIt
     AiCharacter& far = Spawn({30, 0, 0});
     SceneObject& post = SceneObject::Create("Post");
     post.SetPosition(Focus + Vector3(-14, 0, -6));
-    far.SetBehaviourObject("PostA", &post);
+    far.SetBehaviourVariable("Waypoints", std::vector<Ref<SceneObject>>{&post});
     RunFrames(3);
     EXPECT_FALSE(near.IsHibernating()) << "whatever the height";
     EXPECT_TRUE(near.Host().ActiveSelf());
@@ -133,6 +133,7 @@ TEST_F(HibernationTest, AMachineSleepsFromItsDistanceAcrossTheGroundAndTakesUpIt
     EXPECT_FALSE(far.IsHibernating());
     ASSERT_TRUE(far.Host().ActiveSelf());
     EXPECT_TRUE(far.BehaviourTree()->IsRunning()) << "its tree runs again, from the root";
+    RunSeconds(4.1f);  // It looks round where it stands first.
     EXPECT_EQ(far.GetComponent<AiPather>()->Destination(), post.Position()) << "on its patrol";
     EXPECT_TRUE(RunUntil([&] { return Distance(far.Host().Position(), post.Position()) < 1.5f; }, 4));
     EXPECT_EQ(far.BehaviourTree()->GetVariable<Ref<SceneObject>>("Eye"), far.Avatar) << "its own, not the template's";
