@@ -229,6 +229,16 @@ TEST_F(MachineYardTest, AScuttlerPatrolsUntilItSeesACreatureAndThenRunsAtIt) {
     Creature().Host().SetPosition(scuttler.Host().Position() + Vector3(ahead.x, 0.1f, ahead.z + 4));
     EXPECT_TRUE(RunUntil([&] { return Distance(Position(), scuttler.Host().Position()) < 2; }, 4));
     EXPECT_GT(scuttler.Host().Position().z, -10.5f) << "off the line that it patrols";
+
+    // Out of its sight, though near enough that it stays awake: it looks round where it last saw Wai, and then takes
+    // up its patrol again.
+    const Vector3 lastSeen = Creature().Host().Position();
+    Creature().Host().SetPosition({2, 0.4f, 8});
+    AiPather& pather = At<AiPather>("Scuttler");
+    ASSERT_TRUE(RunUntil([&] { return pather.CanMove() && Distance(pather.Destination(), lastSeen) > 2; }, 3))
+        << "a point to look at";
+    EXPECT_LT(Distance(scuttler.Host().Position(), lastSeen), 3);
+    EXPECT_TRUE(RunUntil([&] { return std::min(distanceTo("PostA"), distanceTo("PostB")) < 1.5f; }, 12));
 }
 
 TEST_F(MachineYardTest, AHaulerFetchesABarrelAndAfterAWarningThrowsItAtACreature) {
