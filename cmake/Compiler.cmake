@@ -4,11 +4,18 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
-add_compile_options(-Wall -Wextra -Wshadow=local -Woverloaded-virtual -Wsuggest-override -Werror)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-Wall -Wextra -Wshadow=local -Woverloaded-virtual -Wsuggest-override -Werror)
+else()
+    # Only the fuzzers are built with clang, which warns of other things in the game's code.
+    add_compile_options(-Wall -Wextra -Woverloaded-virtual -Wsuggest-override)
+endif()
 # Records are filled by designated initializers that leave the other fields at their defaults.
 add_compile_options(-Wno-missing-field-initializers)
 # GCC 12 reports these inside std::string's own code.
-add_compile_options(-Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread)
+endif()
 # Seeded placements must come out the same on every processor.
 add_compile_options(-ffp-contract=off)
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED)
@@ -16,6 +23,12 @@ add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED)
 if(QUORVEL_SANITIZE)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Fuzzing builds only with clang, for its libFuzzer; the ordinary build stays on g++.
+if(QUORVEL_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -g)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
