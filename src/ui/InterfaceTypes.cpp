@@ -58,7 +58,7 @@ void RegisterInterfaceTypes() {
     RegisterTypes<UiPlayerToasts, UiPlayerToast, AddPlayerToast>();
     RegisterTypes<UiEffects, UiSelectEffects, UiButtonEffects, UiDropdownEffects, UiSliderEffects, UiToggleEffects>();
     RegisterTypes<UiScreenFlash, UiFPSText, UiVersionText, LocalizedSliderValue, UIFitToHeight>();
-    RegisterTypes<Maps::MapCameraController, Maps::MapLocation, MapLocationButton>();
+    RegisterTypes<Maps::MapCameraController, Maps::MapLocation, Maps::MapLocationProximityField, MapLocationButton>();
 }
 
 }

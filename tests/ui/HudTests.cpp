@@ -113,7 +113,7 @@ TEST_F(HudTest, GoingBackAsTheMapArrivesIsNoDeadEnd) {
     }));
 }
 
-TEST_F(HudTest, TheMapTellsOfAHarderCampaignAndHasOnlyItsOwnMusic) {
+TEST_F(HudTest, TheMapTellsOfAHarderCampaignHasOnlyItsOwnMusicAndKnowsHowFarItsMarkersAre) {
     Game::Game& game = Gameplay::GameplayRound::Game();
     for (const Ref<Game::Level> level : game.CurrentRegion()->NumberedLevels()) {
         level->Start();
@@ -134,6 +134,17 @@ TEST_F(HudTest, TheMapTellsOfAHarderCampaignAndHasOnlyItsOwnMusic) {
     float distance = 0;
     ASSERT_TRUE(Maps::MapCameraController::Instance()->TryGetClosestLocation(closest, distance));
     EXPECT_EQ(closest->Level()->Id(), "Level1");
+
+    // The field that measures how far the nearest marker is.
+    Maps::MapLocationProximityField& field = Make<Maps::MapLocationProximityField>();
+    const Vector3 marker = closest->Host().Position();
+    EXPECT_NEAR(field.GetValueAt(marker + Vector3(0, 3, 4)), 5, 1e-4f);
+    float nearest = LargestFloat;
+    for (const auto location : FindComponents<Maps::MapLocation>())
+        nearest = std::min(nearest, Distance(location->Host().Position(), Vector3(500, 0, 0)));
+    EXPECT_EQ(field.GetValueAt({500, 0, 0}), nearest);
+    for (const auto location : FindComponents<Maps::MapLocation>()) location->Host().SetActive(false);
+    EXPECT_EQ(Make<Maps::MapLocationProximityField>().GetValueAt({}), LargestFloat);
 }
 
 }

@@ -221,6 +221,11 @@ NearestLocation FindNearestLocation(std::span<const Ref<MapLocation>> locations,
     return nearest;
 }
 
+float MapLocationProximityField::GetValueAt(Vector3 point) {
+    if (_locations.empty()) _locations = FindComponents<MapLocation>();
+    return FindNearestLocation(_locations, point).Distance;
+}
+
 }
 
 namespace Corvantis {

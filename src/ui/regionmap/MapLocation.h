@@ -2,6 +2,7 @@
 
 #include "gameflow/game/Game.h"
 #include "platform/ui/UiEvents.h"
+#include "world/isolines/Fields.h"
 
 namespace Corvantis {
 class AudioClip;
@@ -102,6 +103,15 @@ struct NearestLocation {
 
 /// Of equally near ones, the first.
 NearestLocation FindNearestLocation(std::span<const Ref<MapLocation>> locations, Vector3 point);
+
+/// How far it is to the nearest marker, in units: the largest float without one.
+class MapLocationProximityField : public Isolines::FieldBehaviour {
+public:
+    float GetValueAt(Vector3 point) override;
+
+private:
+    std::vector<Ref<MapLocation>> _locations;  ///< The active markers when it is first asked.
+};
 
 }
 
