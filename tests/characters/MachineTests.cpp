@@ -1,4 +1,5 @@
 #include "characters/ArenaTest.h"
+#include "characters/abilities/ProjectileAbility.h"
 #include "characters/ai/AiCharacter.h"
 #include "characters/ai/AiController.h"
 #include "characters/ai/AiPather.h"
@@ -270,6 +271,34 @@ TEST_F(MachineYardTest, AHaulerFetchesABarrelAndAfterAWarningThrowsItAtACreature
     EXPECT_LT(Distance(atThrow, standing), 0.1f) << "Wai stood still";
 }
 
+TEST_F(MachineYardTest, ASpitterBacksOffFromACreatureAndSpitsOnlyAfterItsWarning) {
+    // Out of its sight until Wai comes within 4 units, with nothing to hide behind nearby.
+    PlayYard(R"({ "Name": "Spitter", "Template": "Machines/Spitter", "Position": [0, 0.4, 4] })");
+    auto& spit = At<Abilities::ProjectileAbility>("Spitter/Model/Spit");
+    float warned = -1, fired = -1;
+    spit.OnActivated.Add(this, [&](Abilities::Ability&) {
+        if (fired < 0) fired = Time::Now();
+    });
+    RunSeconds(1);
+    ASSERT_LT(warned, 0);
+    ASSERT_LT(fired, 0);
+    Creature().Host().SetPosition({0, 0.4f, 0});
+    const Vector3 standing = Position();
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            for (const Ref<SceneObject>& child : At("Spitter").Children()) {
+                if (warned < 0 && child->Name().find("WindUp") != std::string::npos && child->ActiveSelf())
+                    warned = Time::Now();
+            }
+            return fired > 0;
+        },
+        10));
+    EXPECT_GT(Distance(At("Spitter").Position(), standing), 7) << "it kept its distance before it fired";
+    ASSERT_GT(warned, 0);
+    EXPECT_GE(fired - warned, 0.5f) << "time enough to get away";
+    EXPECT_LT(Distance(Position(), standing), 0.1f) << "Wai stood still";
+}
+
 /// The yard, with its map of pollution really drawn, and clean all over at the start.
 class PollutedYardTest : protected OffscreenWindow, public MachineYardTest {
 protected:
@@ -301,6 +330,38 @@ TEST_F(PollutedYardTest, ASludgerDrivesToCleanGroundAndFoulsIt) {
     RunSeconds(3);
     EXPECT_GT(PollutionAt(arrived), 0.6f) << "fouled where it stopped";
     EXPECT_LT(PollutionAt({0, 0.4f, -20}), 0.1f) << "and nowhere near Wai";
+}
+
+TEST_F(PollutedYardTest, BirdsStayOnTheirFouledShoreAndFollowACreatureOnceItIsClean) {
+    PlayCleanYard(R"({ "Name": "Foul", "Template": "World/Brushes/Fouling", "Position": [0, 0.4, -12], "Scale": 4 },
+                     { "Name": "Wash", "Template": "World/Brushes/Cleaning", "Position": [0, 0.4, -12], "Scale": 4,
+                       "Active": false },
+                     { "Name": "Birds", "Template": "World/Birds", "Position": [0, 0.4, -12] })");
+    ASSERT_TRUE(RunUntil([&] { return PollutionAt({0, 0.4f, -12}) > 0.6f; }, 2));
+    const auto farthest = [&](Vector3 from) {
+        float most = 0;
+        for (const std::string_view name : {"Birds/A", "Birds/B", "Birds/C"})
+            most = std::max(most, Distance(Flattened(At(name).Position()), Flattened(from)));
+        return most;
+    };
+    // Wai, 9 units off, in plain sight.
+    Creature().Host().SetPosition({0, 0.4f, -3});
+    float strayed = 0, moved = 0;
+    const Vector3 before = At("Birds/A").Position();
+    for (int32_t frame = 0; frame < 300; ++frame) {
+        RunFrames(1);
+        strayed = std::max(strayed, farthest({0, 0, -12}));
+        moved = std::max(moved, Distance(At("Birds/A").Position(), before));
+    }
+    EXPECT_LT(strayed, 4) << "they stayed on their shore";
+    EXPECT_GT(moved, 0.3f) << "ambling about";
+
+    At("Foul").SetActive(false);
+    At("Wash").SetActive(true);
+    ASSERT_TRUE(RunUntil([&] { return PollutionAt({0, 0.4f, -12}) < 0.3f; }, 3)) << "the shore is clean";
+    EXPECT_TRUE(RunUntil([&] { return farthest(Position()) < 4; }, 8)) << "they came to Wai";
+    Creature().Host().SetPosition({-4, 0.4f, -2});
+    EXPECT_TRUE(RunUntil([&] { return farthest(Position()) < 4; }, 8)) << "and followed it";
 }
 
 /// Machines in the yard, each with a tree of one task written for the test, which names its objects by the variables
