@@ -58,6 +58,14 @@ protected:
         return {aside, taken};
     }
 
+    /// Whether the machine shows the glow of its wind-up.
+    bool Warning(std::string_view machine) const {
+        const auto& children = At(machine).Children();
+        return std::ranges::any_of(children, [](const Ref<SceneObject>& child) {
+            return child->Name().find("WindUp") != std::string::npos && child->ActiveSelf();
+        });
+    }
+
     std::optional<TaskStatus> Ended;
 };
 
@@ -257,10 +265,7 @@ TEST_F(MachineYardTest, AHaulerFetchesABarrelAndAfterAWarningThrowsItAtACreature
     const float health = Creature().Damageable->Health();
     ASSERT_TRUE(RunUntil(
         [&] {
-            for (const Ref<SceneObject>& child : At("Hauler").Children()) {
-                if (warned < 0 && child->Name().find("WindUp") != std::string::npos && child->ActiveSelf())
-                    warned = Time::Now();
-            }
+            if (warned < 0 && Warning("Hauler")) warned = Time::Now();
             return Creature().Damageable->Health() < health;
         },
         20));
@@ -286,10 +291,7 @@ TEST_F(MachineYardTest, ASpitterBacksOffFromACreatureAndSpitsOnlyAfterItsWarning
     const Vector3 standing = Position();
     ASSERT_TRUE(RunUntil(
         [&] {
-            for (const Ref<SceneObject>& child : At("Spitter").Children()) {
-                if (warned < 0 && child->Name().find("WindUp") != std::string::npos && child->ActiveSelf())
-                    warned = Time::Now();
-            }
+            if (warned < 0 && Warning("Spitter")) warned = Time::Now();
             return fired > 0;
         },
         10));
