@@ -298,6 +298,8 @@ TEST_F(MachineYardTest, ASpitterBacksOffFromACreatureAndSpitsOnlyAfterItsWarning
     EXPECT_GT(Distance(At("Spitter").Position(), standing), 7) << "it kept its distance before it fired";
     ASSERT_GT(warned, 0);
     EXPECT_GE(fired - warned, 0.5f) << "time enough to get away";
+    const float health = Creature().Damageable->Health();
+    EXPECT_TRUE(RunUntil([&] { return Creature().Damageable->Health() < health; }, 3)) << "its shot reached Wai";
     EXPECT_LT(Distance(Position(), standing), 0.1f) << "Wai stood still";
 }
 
