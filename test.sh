@@ -8,6 +8,5 @@ scripts/install-packages
 scripts/format --check
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset"
-# The sanitize preset has its programs exit with 86 at a fault, so that one is never taken for an expected failure, and
-# has Mesa draw on the calling thread: the leak check at exit can crash on the driver's threads as they end.
+# The sanitize preset has its programs exit with 86 at a fault, so that one is never taken for an expected failure.
 ctest --preset "$preset" --parallel "$(nproc)"

@@ -41,8 +41,8 @@ TEST_F(ReflectTest, HausGustTurnsASpittersShotsBackOntoTheSpitter) {
     Play(R"({ "Name": "Spitter", "Template": "Machines/Spitter", "Position": [12, 0, 0], "Rotation": [0, -90, 0] })");
     Choose(Creatures::Element::Air);
     Creature().Host().SetPosition({});
-    auto& spitter = At<Damage::Damageable>("Spitter");
-    const float health = spitter.Health();
+    const Ref<Damage::Damageable> spitter = At<Damage::Damageable>("Spitter");
+    const float health = spitter->Health();
     bool reflected = false;
     Devices::VirtualPad pad;
     pad.SetAxis("rightx", 1);
@@ -50,7 +50,8 @@ TEST_F(ReflectTest, HausGustTurnsASpittersShotsBackOntoTheSpitter) {
     ASSERT_TRUE(RunUntil(
         [&] {
             for (const auto shot : FindComponents<Damage::DestroyOnTrigger>()) reflected |= shot->IsReflected();
-            return spitter.Health() < health;
+            // A shot that comes back may finish it off, and then it is gone.
+            return !spitter || spitter->Health() < health;
         },
         15));
     EXPECT_TRUE(reflected);
