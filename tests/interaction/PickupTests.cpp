@@ -1,4 +1,5 @@
 #include "characters/ArenaTest.h"
+#include "characters/abilities/ChargedAbility.h"
 #include "interaction/pickups/Buffs.h"
 #include "interaction/pickups/PickupActions.h"
 #include "platform/scene/Scene.h"
@@ -51,6 +52,24 @@ TEST_F(PickupTest, EveryListedActionIsAskedEvenOneThatIsSwitchedOff) {
     EXPECT_FALSE(heart && heart->IsActive());
     EXPECT_EQ(Player().Score(), score + 30);
     EXPECT_EQ(Creature().Health(), health) << "the healing itself is switched off";
+}
+
+TEST_F(PickupTest, AHeartHealsAHurtCreatureAndASparkFillsItsSpecialEachWithItsToast) {
+    const std::string taken = R"({ "Type": "QuorvelPickup", "Lifetime": 0 }, )";
+    Play(PickupAt("Heart", 0, taken + R"({ "Type": "AddHealthAction", "Health": 25 })") + "," +
+         PickupAt("Spark", 3, taken + R"({ "Type": "AddSpecialAction" })"));
+    std::vector<std::string> toasts;
+    Player().Toasted.Add(this, [&](Players::Player&, std::string_view toast) { toasts.emplace_back(toast); });
+    Creature().Damageable->Damage(40);
+    const float health = Creature().Health();
+    Abilities::ChargedAbility& special = *Creature().SpecialAbility();
+    special.AddEnergy(-1);
+
+    WalkInto("Heart");
+    EXPECT_FLOAT_EQ(Creature().Health(), health + 25);
+    WalkInto("Spark");
+    EXPECT_FLOAT_EQ(special.Energy(), special.EnergyMax);
+    EXPECT_THAT(toasts, testing::ElementsAre("AddHealthToast", "AddSpecialToast"));
 }
 
 TEST_F(PickupTest, ANewerBuffOfTheSameKindTakesTheOldOnesPlaceAndEachPickupGoesHomeWhenItsTimeIsUp) {
