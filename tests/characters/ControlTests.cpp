@@ -42,6 +42,27 @@ TEST_F(ControlTest, LocksAndThePauseMenuSilenceAllInputForAWhile) {
     EXPECT_TRUE(Input().GetButton("Wave"));
 }
 
+TEST_F(ControlTest, SceneWiringTakesTheControlsAwayForFiveSecondsOfGameTimeOrUntilItLetsGo) {
+    Play(R"({ "Name": "Timed", "Active": false, "Components": [{ "Type": "LockPlayerControl", "Mode": "Duration" }] },
+        { "Name": "Held", "Active": false, "Components": [{ "Type": "LockPlayerControl" }] })");
+    Gameplay::GameplayRound& round = *Gameplay::GameplayManager::CurrentRound();
+    round.Pause();
+    RunFrames(2);
+    At("Timed").SetActive(true);
+    RunSeconds(3);
+    round.Resume();
+    RunSeconds(4.8f);
+    EXPECT_TRUE(Input().IsLocked()) << "the pause does not count";
+    RunSeconds(0.4f);
+    EXPECT_FALSE(Input().IsLocked());
+
+    At("Held").SetActive(true);
+    RunSeconds(10);
+    EXPECT_TRUE(Input().IsLocked());
+    At("Held").SetActive(false);
+    EXPECT_FALSE(Input().IsLocked());
+}
+
 class FrameRateTest : public ArenaTest, public testing::WithParamInterface<int> {};
 
 INSTANTIATE_TEST_SUITE_P(Rates, FrameRateTest, testing::Values(30, 60, 144));
