@@ -1,5 +1,6 @@
 #include "interaction/damage/Damageable.h"
 #include "interaction/effects/DamageFeedback.h"
+#include "platform/render/Renderer.h"
 #include "support/SceneTest.h"
 
 namespace Corvantis::Effects {
@@ -57,6 +58,27 @@ TEST_F(DamageFeedbackTest, AllChildrenAreDestroyedOnlyWithTheLast) {
     plant.AllChildrenDestroyed.Add(this, [&] { heard += 'A'; });
     for (const char* child : {"Plant/A", "Plant/B", "Plant/C"}) At<Damageable>(child).Kill();
     EXPECT_EQ(heard, "dddA");
+}
+
+// Red at half its value, and then everything at half: a quarter of red at half alpha.
+TEST_F(DamageFeedbackTest, AColouredMaterialShowsItsAdjustedColourAndLeavesItsSlotOutWhileThatIsClear) {
+    LoadScene(R"({ "Name": "Lamp", "Components": [
+        { "Type": "MeshRenderer", "Materials": ["Materials/Lit", "Materials/Glow"] },
+        { "Type": "Colored", "DefaultColor": "#FF0000" },
+        { "Type": "ColoredMaterial", "MaterialIndex": 1, "HideWhenTransparent": true, "ColorAdjust": true,
+          "ColorHsvScale": [1, 1, 0.5], "ColorOverallScale": 0.5 }] })");
+    RunFrames();
+    Renderer& lamp = At<Renderer>("Lamp");
+    const std::vector<Ref<Material>> materials = lamp.Materials;
+    const auto shown = [&] { return lamp.SlotProperties(1).GetColor("_Color").value_or(Color::Black).ToVector(); };
+    EXPECT_THAT(shown(), IsNear(Vector4(0.25f, 0, 0, 0.5f), 0.001f));
+
+    At<Colored>("Lamp").SetColor(Color(0, 0, 1, 0));
+    EXPECT_THAT(lamp.Materials, testing::ElementsAre(materials[0]));
+    At<Colored>("Lamp").SetColor(Color(0, 1, 0, 1));
+    EXPECT_EQ(lamp.Materials, materials);
+    EXPECT_THAT(shown(), IsNear(Vector4(0, 0.25f, 0, 0.5f), 0.001f));
+    EXPECT_EQ(At<ColoredMaterial>("Lamp").Color(), Color(0, 1, 0, 1)) << "it keeps the colour as it was given";
 }
 
 }
