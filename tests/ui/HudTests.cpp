@@ -11,6 +11,7 @@
 #include "support/SceneTest.h"
 #include "ui/dialogs/DialogManager.h"
 #include "ui/hud/Briefing.h"
+#include "ui/hud/GameOverHudModel.h"
 #include "ui/hud/HudModel.h"
 #include "ui/hud/PausedHudModel.h"
 #include "ui/regionmap/MapCameraController.h"
@@ -101,6 +102,36 @@ TEST_F(HudTest, LivesShrinkAwayAndToastsTakeTurns) {
         RunSeconds(2.05f);
     }
     EXPECT_THAT(toasts, testing::ElementsAre("ONE", "TWO"));
+}
+
+TEST_F(HudTest, LosingTheFinalLevelGoesBackToTheMapWithoutTheCreditsOrAHarderCampaign) {
+    LoadLevel(R"(, { "Name": "Level", "Components": [{ "Type": "LevelManager", "Data": "Campaign/Level5" }] })");
+    ASSERT_TRUE(RunUntil([] { return View() == "Playing"; }));
+    ASSERT_TRUE(Round().Level() && Round().Level()->IsFinal());
+    Round().End(Gameplay::GameplayResult::Died);
+    ASSERT_TRUE(RunUntil([] { return View() == "GameOver"; }, 1));
+
+    bool credits = false;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            credits = credits || Dialogs::DialogManager::Instance()->Showing();
+            return Scenes::SceneManager::Instance()->Loading();
+        },
+        12));
+    EXPECT_FALSE(credits);
+    EXPECT_EQ(Settings::SettingsManager::Instance()->Data().Difficulty(), DifficultyLevel::Normal);
+}
+
+TEST_F(HudTest, ContinuingAfterALostRoundPlaysTheLevelAgain) {
+    Play();
+    Round().End(Gameplay::GameplayResult::OutOfTime);
+    ASSERT_TRUE(RunUntil([] { return View() == "GameOver"; }, 1));
+    FindComponent<GameOverHudModel>()->Continue(0.5f);
+    Scenes::SceneManager& scenes = *Scenes::SceneManager::Instance();
+    ASSERT_TRUE(scenes.Loading()) << "at once, whatever the delay";
+    ASSERT_TRUE(RunUntil([&] { return !scenes.Loading(); }));
+    EXPECT_EQ(Scenes::SceneManager::CurrentSceneId(), "Hud");
+    EXPECT_EQ(View(), "Intro");
 }
 
 TEST_F(HudTest, GoingBackAsTheMapArrivesIsNoDeadEnd) {
