@@ -1,3 +1,4 @@
+#include "characters/ArenaTest.h"
 #include "interaction/targeting/TargetSeeker.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Scene.h"
@@ -56,6 +57,20 @@ TEST_F(SeekerTest, AGroundFollowerIsLiftedToItsHeightInOneStep) {
             { "Type": "GroundFollowing", "MinElevation": 0.5 }] })");
     RunSeconds(0.1f);
     EXPECT_NEAR(At("Drone").Position().y, 0.5f, 0.001f);
+}
+
+using ColliderFilterTest = ArenaTest;
+
+TEST_F(ColliderFilterTest, OnlyACreatureOfAListedElementPassesThroughTheFilteredWall) {
+    Play(R"({ "Name": "Veil", "Position": [4, 1, 0], "Components": [{ "Type": "BoxCollider", "Size": [0.2, 2, 8] },
+        { "Type": "QuorvelColliderFilter", "IgnoredElements": ["Fire"] }] })");
+    Devices::SetKey("D", true);
+    RunSeconds(3);
+    EXPECT_LT(Position().x, 4) << "Wai is held";
+    Choose(Creatures::Element::Fire);
+    RunSeconds(2);
+    EXPECT_GT(Position().x, 5) << "Ahi passes";
+    Devices::SetKey("D", false);
 }
 
 }
