@@ -1,7 +1,9 @@
 #include "characters/ArenaTest.h"
 #include "interaction/damage/Damager.h"
 #include "interaction/damage/DestroyOnTrigger.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/scene/Scene.h"
+#include "support/SceneTest.h"
 
 namespace Corvantis::Physical {
 namespace {
@@ -55,6 +57,24 @@ TEST_F(ReflectTest, HausGustTurnsASpittersShotsBackOntoTheSpitter) {
         },
         15));
     EXPECT_TRUE(reflected);
+}
+
+class ReflectSphereTest : public SceneTest {};
+
+// The mirror's origin lies 2 units off, so its sphere reaches 3 + 2 units from there.
+TEST_F(ReflectSphereTest, AnEnabledReflectorTurnsBackWhatIsInItsEnlargedSphereByItsReflectivity) {
+    const auto ball = [](std::string_view name, float x) {
+        return fmt::format(R"({{ "Name": "{}", "Layer": "Props", "Position": [{}, 0, 0], "Components": [
+            {{ "Type": "Rigidbody", "UseGravity": false }}, {{ "Type": "SphereCollider", "Radius": 0.2 }}] }})",
+                           name, x);
+    };
+    LoadScene(ball("Near", 4.5f) + "," + ball("Far", 5.5f) + R"(, { "Name": "Focus" },
+        { "Name": "Mirror", "Active": false, "Position": [-2, 0, 0], "Components": [{ "Type": "ReflectIncomingObjects",
+          "Radius": 3, "Origin": "/Focus", "TargetLayerMask": "Props", "Reflectivity": 0.5 }] })");
+    for (const char* name : {"Near", "Far"}) At<Rigidbody>(name).SetVelocity({4, -2, 0});
+    At("Mirror").SetActive(true);
+    EXPECT_THAT(At<Rigidbody>("Near").Velocity(), IsNear(Vector3(), 1e-4f)) << "half way from (4, -2) to (-4, 2)";
+    EXPECT_THAT(At<Rigidbody>("Far").Velocity(), IsNear(Vector3(4, -2, 0), 1e-4f));
 }
 
 }
