@@ -55,6 +55,31 @@ TEST_F(AiControllerTest, MovementHoldsThroughItsLockAndGivesWayToTheAim) {
     EXPECT_TRUE(controller.AimTarget());
 }
 
+TEST_F(AiControllerTest, AnAimAlongADirectionGivesWayToAnAimTargetAndExpires) {
+    AiController& controller = Make<AiController>();
+    SceneObject& target = SceneObject::Create("Target");
+    target.SetPosition({0, 0, -4});
+
+    controller.SetWorldAim({3, 0, 0}, 1);
+    EXPECT_THAT(controller.WorldAim(), IsNear(Vector3(1, 0, 0)));
+    EXPECT_FALSE(controller.AimTarget()) << "a direction is no target";
+    controller.SetAimTarget(&target, 0.5f);
+    EXPECT_THAT(controller.WorldAim(), IsNear(Vector3(0, 0, -1))) << "the target comes first";
+    RunSeconds(0.6f);
+    EXPECT_THAT(controller.WorldAim(), IsNear(Vector3(1, 0, 0))) << "and the direction is left once it expires";
+    RunSeconds(0.5f);
+    EXPECT_EQ(controller.WorldAim(), Vector3());
+
+    controller.SetWorldAim({0, 0, 1}, 0);
+    RunSeconds(10);
+    EXPECT_THAT(controller.WorldAim(), IsNear(Vector3(0, 0, 1))) << "without a duration, for ever";
+    controller.SetWorldAim({}, 0);
+    EXPECT_EQ(controller.WorldAim(), Vector3());
+    controller.SetWorldAim({0, 0, 1}, 0);
+    controller.RemoveAimTarget();
+    EXPECT_EQ(controller.WorldAim(), Vector3());
+}
+
 TEST_F(AiControllerTest, ATwoHandedPropLiesInTheRightHandAndPointsToTheLeft) {
     SceneObject& left = SceneObject::Create("Left");
     SceneObject& right = SceneObject::Create("Right");

@@ -577,22 +577,42 @@ TEST_F(MovementTaskTest, SearchLooksWhereItsTargetWasLastSeen) {
     EXPECT_EQ(At<AiCharacter>("Searcher").BehaviourTree()->GetVariable<Ref<SceneObject>>("A"), Ref(&Creature().Host()));
 }
 
-TEST_F(MovementTaskTest, CoverHidesBehindABlockAndFailsInTheOpen) {
+TEST_F(MovementTaskTest, CoverHidesBehindABlockAndFailsInTheOpenAndTurnsToItThroughTheAim) {
     const std::string_view cover =
-        R"({ "Type": "Cover", "availableLayerCovers": "Default", "maxRaycasts": 60, "rayStep": 3, "arriveDistance": 0.8 })";
+        R"({ "Type": "Cover", "availableLayerCovers": "Default", "maxRaycasts": 60, "rayStep": 3, "arriveDistance": 0.8,
+             "lookAtCoverPoint": true, "maxLookAtRotationDelta": 6 })";
     PlayYard(
         R"({ "Name": "Block", "Position": [-22, 1, 14], "Components": [{ "Type": "BoxCollider", "Size": [1.6, 2, 1.6] }],
                   "Children": [{ "Name": "Model", "Template": "Tests/Models/Wall", "Scale": [1.6, 2, 1.6] }] },)" +
         Machine("Hider", {-26, 0.4f, 14}, cover) + "," + Machine("Exposed", {-24, 0.4f, -24}, cover));
-    At<AiCharacter>("Hider").Avatar->SetRotation(LookRotation({1, 0, 0.2f}));
+    AiCharacter& hider = At<AiCharacter>("Hider");
+    hider.Avatar->SetRotation(LookRotation({1, 0, 0.2f}));
     At<AiCharacter>("Exposed").Avatar->SetRotation(LookRotation({0, 0, -1}));
     Start({{"Hider", {-26, 0.4f, 14}}, {"Exposed", {-24, 0.4f, -24}}});
     RunFrames(2);
     EXPECT_EQ(Ending("Exposed"), TaskStatus::Failure) << "nothing to hide behind";
-    ASSERT_TRUE(RunUntil([&] { return Ending("Hider").has_value(); }, 15));
+
+    // Once there, it turns back to the block only as its controller aims it, a few degrees at a time.
+    const AiController& controller = At<AiController>("Hider");
+    float aimedAhead = 0;
+    bool aimed = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const Vector3 aim = controller.WorldAim();
+            if (aim != Vector3()) {
+                aimed = true;
+                aimedAhead = std::max(aimedAhead, Angle(aim, Flattened(hider.Avatar->Forward())));
+            }
+            return Ending("Hider").has_value();
+        },
+        15));
     EXPECT_EQ(Ending("Hider"), TaskStatus::Success);
     EXPECT_LT(Distance(At("Hider").Position(), Vector3(-19.2f, 0.4f, 14.8f)), 1.2f)
         << "2 units off the far side of the block, opposite where it looked";
+    EXPECT_TRUE(aimed);
+    EXPECT_LT(aimedAhead, 6.5f) << "never further ahead of where it faced than a step";
+    EXPECT_LT(Angle(Flattened(hider.Avatar->Forward()), Vector3(-1, 0, 0)), 25) << "facing the block";
+    EXPECT_EQ(controller.WorldAim(), Vector3()) << "and it lets go of its aim";
 }
 
 /// The group tasks, run by a tree on an object of their own over the scuttlers A, B and C.

@@ -71,19 +71,29 @@ void AiController::SetAimTarget(Ref<SceneObject> target, float duration) {
     _aimTargetExpiry = duration > 0 ? Time::Now() + duration : 0;
 }
 
+void AiController::SetWorldAim(Vector3 direction, float duration) {
+    _aimDirection = Normalized(direction);
+    _aimDirectionExpiry = duration > 0 ? Time::Now() + duration : 0;
+}
+
 void AiController::RemoveAimTarget() {
     _aimTarget = nullptr;
     _aimTargetExpiry = 0;
+    _aimDirection = {};
+    _aimDirectionExpiry = 0;
 }
 
 Vector3 AiController::WorldAim() const {
-    if (!_aimTarget) return {};
-    if (_aimTargetExpiry > 0 && Time::Now() > _aimTargetExpiry) {
+    if (_aimTarget && _aimTargetExpiry > 0 && Time::Now() > _aimTargetExpiry) {
         _aimTarget = nullptr;
         _aimTargetExpiry = 0;
-        return {};
     }
-    return Normalized(_aimTarget->Position() - Host().Position());
+    if (_aimTarget) return Normalized(_aimTarget->Position() - Host().Position());
+    if (_aimDirectionExpiry > 0 && Time::Now() > _aimDirectionExpiry) {
+        _aimDirection = {};
+        _aimDirectionExpiry = 0;
+    }
+    return _aimDirection;
 }
 
 Vector2 AiController::Aim() const {

@@ -33,9 +33,14 @@ public:
 
     /// A duration of 0 or less never expires.
     void SetAimTarget(Ref<SceneObject> target, float duration);
+    /// Aims along a world direction while there is no aim target; zero takes that aim away. A duration of 0 or less
+    /// never expires.
+    void SetWorldAim(Vector3 direction, float duration);
+    /// Takes away both the aim target and the aim along a direction.
     void RemoveAimTarget();
     Ref<SceneObject> AimTarget() const override { return _aimTarget; }
-    /// The unit vector to the aim target, or zero without one. It forgets a target that has expired.
+    /// The unit vector to the aim target, else along the aimed direction, or zero without either. It forgets an aim
+    /// that has expired.
     Vector3 WorldAim() const;
     Vector2 Aim() const;
     /// Degrees between the avatar's facing and the way to the aim target, across the ground.
@@ -58,6 +63,8 @@ private:
     float _movementLockTime = 0;
     mutable Ref<SceneObject> _aimTarget;
     mutable float _aimTargetExpiry = 0;
+    mutable Vector3 _aimDirection;  ///< Unit length, or zero.
+    mutable float _aimDirectionExpiry = 0;
 };
 
 }

@@ -269,6 +269,11 @@ void Cover::OnReset() {
     maxLookAtRotationDelta = 0;
 }
 
+void Cover::OnAwake() {
+    IAiMovement::OnAwake();
+    _controller = Host().GetComponent<AiController>();
+}
+
 void Cover::OnStart() {
     foundCover = false;
     const Vector3 origin = Position(), forward = Forward();
@@ -296,12 +301,30 @@ TaskStatus Cover::OnUpdate() {
     if (!foundCover) return TaskStatus::Failure;
     if (!HasArrived()) return TaskStatus::Running;
     if (!lookAtCoverPoint.Get()) return TaskStatus::Success;
+    // A machine turns only through its aim, and only across the ground.
     const Ref<Control::Character> character = Host().GetComponent<Control::Character>();
-    SceneObject& facing = character && character->Avatar ? *character->Avatar : Host();
-    const Quaternion wanted = LookRotation(coverPoint - facing.Position());
-    if (Angle(facing.Rotation(), wanted) < rotationEpsilon.Get()) return TaskStatus::Success;
-    facing.SetRotation(RotateTowards(facing.Rotation(), wanted, maxLookAtRotationDelta.Get()));
+    const SceneObject& facing = character && character->Avatar ? *character->Avatar : Host();
+    const Vector3 forward = Flattened(facing.Forward()), wanted = Flattened(coverPoint - facing.Position());
+    if (LengthSquared(wanted) < 1e-6f || Angle(forward, wanted) < rotationEpsilon.Get()) {
+        LetGoOfAim();
+        return TaskStatus::Success;
+    }
+    if (_controller) {
+        const Quaternion step =
+            RotateTowards(LookRotation(forward), LookRotation(wanted), maxLookAtRotationDelta.Get());
+        _controller->SetWorldAim(step * Direction::Forward, 0);
+        _aiming = true;
+    }
     return TaskStatus::Running;
+}
+
+void Cover::OnEnd() {
+    LetGoOfAim();
+    IAiMovement::OnEnd();
+}
+
+void Cover::LetGoOfAim() {
+    if (_controller && std::exchange(_aiming, false)) _controller->SetWorldAim({}, 0);
 }
 
 TaskStatus Stop::OnUpdate() {

@@ -143,7 +143,8 @@ private:
 };
 
 /// Looks round for the nearest obstacle of availableLayerCovers, one ray every rayStep degrees, and hides on its far
-/// side. Fails when there is none; with lookAtCoverPoint it then turns to face the obstacle.
+/// side. Fails when there is none; with lookAtCoverPoint it then turns to face the obstacle, by aiming its controller
+/// at most maxLookAtRotationDelta degrees a tick past where it faces.
 class Cover : public IAiMovement {
 public:
     Shared<float> maxCoverDistance = 1000;
@@ -158,13 +159,20 @@ public:
     static void Describe(TypeBuilder<Cover>& type);
 
 protected:
+    void OnAwake() override;
     void OnStart() override;
     TaskStatus OnUpdate() override;
+    void OnEnd() override;
     void OnReset() override;
 
 private:
+    /// Takes away the aim that it set while turning.
+    void LetGoOfAim();
+
     Vector3 coverPoint;
     bool foundCover = false;
+    Ref<AiController> _controller;
+    bool _aiming = false;
 };
 
 /// Stops the machine where it is.
