@@ -1,9 +1,11 @@
 #include "characters/ArenaTest.h"
+#include "characters/abilities/DamageArcAbility.h"
 #include "characters/abilities/ProjectileAbility.h"
 #include "characters/ai/AiCharacter.h"
 #include "characters/ai/AiController.h"
 #include "characters/ai/AiPather.h"
 #include "characters/aitasks/WanderTasks.h"
+#include "characters/cameras/CameraController.h"
 #include "characters/control/Carryable.h"
 #include "characters/control/CarryingControllable.h"
 #include "platform/behaviour/BehaviourTree.h"
@@ -64,6 +66,13 @@ protected:
         return std::ranges::any_of(children, [](const Ref<SceneObject>& child) {
             return child->Name().find("WindUp") != std::string::npos && child->ActiveSelf();
         });
+    }
+
+    /// Holds the pad's left stick (to move) or its right one (to aim) along a direction across the ground.
+    static void Hold(Devices::VirtualPad& pad, std::string_view stick, Vector3 world) {
+        const Vector3 input = Cameras::CameraController::WorldToInput(Normalized(Flattened(world)));
+        pad.SetAxis(stick == "left" ? "leftx" : "rightx", input.x);
+        pad.SetAxis(stick == "left" ? "lefty" : "righty", -input.z);
     }
 
     std::optional<TaskStatus> Ended;
@@ -301,6 +310,43 @@ TEST_F(MachineYardTest, ASpitterBacksOffFromACreatureAndSpitsOnlyAfterItsWarning
     const float health = Creature().Damageable->Health();
     EXPECT_TRUE(RunUntil([&] { return Creature().Damageable->Health() < health; }, 3)) << "its shot reached Wai";
     EXPECT_LT(Distance(Position(), standing), 0.1f) << "Wai stood still";
+}
+
+TEST_F(MachineYardTest, AScuttlerWarnsBeforeItBitesAndMissesACreatureThatStepsBack) {
+    PlayYard(
+        R"({ "Name": "Scuttler", "Template": "Machines/Scuttler", "Position": [0, 0.4, -13], "Rotation": [0, 180, 0] })");
+    auto& claws = At<Abilities::DamageArcAbility>("Scuttler/Model/Claws");
+    float warned = -1, bitten = -1;
+    claws.OnActivated.Add(this, [&](Abilities::Ability&) { bitten = Time::Now(); });
+    const auto bite = [&] {
+        warned = bitten = -1;
+        return RunUntil(
+            [&] {
+                if (warned < 0 && Warning("Scuttler")) warned = Time::Now();
+                return bitten > 0;
+            },
+            10);
+    };
+    const float health = Creature().Damageable->Health();
+    Devices::VirtualPad pad;
+
+    // Back away as soon as it warns.
+    ASSERT_TRUE(RunUntil([&] { return Warning("Scuttler"); }, 6));
+    EXPECT_LT(Distance(At("Scuttler").Position(), Position()), 2) << "it came up close";
+    Hold(pad, "left", Position() - At("Scuttler").Position());
+    ASSERT_TRUE(bite());
+    pad.SetAxis("leftx", 0);
+    pad.SetAxis("lefty", 0);
+    EXPECT_GT(Distance(At("Scuttler").Position(), Position()), 2.5f);
+    RunSeconds(0.3f);
+    EXPECT_EQ(Creature().Damageable->Health(), health) << "missed";
+
+    // Stand still.
+    ASSERT_TRUE(bite());
+    EXPECT_GT(warned, 0);
+    EXPECT_GE(bitten - warned, 0.7f) << "time enough to get away";
+    RunSeconds(0.3f);
+    EXPECT_LT(Creature().Damageable->Health(), health) << "bitten";
 }
 
 /// The yard, with its map of pollution really drawn, and clean all over at the start.
