@@ -382,6 +382,83 @@ TEST_F(PollutedYardTest, ASludgerDrivesToCleanGroundAndFoulsIt) {
     EXPECT_LT(PollutionAt({0, 0.4f, -20}), 0.1f) << "and nowhere near Wai";
 }
 
+TEST_F(PollutedYardTest, EachMachineWarnsBeforeItStrikesAndCanBeBeatenWithoutTakingDamage) {
+    // Each out of sight of Wai at first. A dodge lasts until its strike has passed.
+    struct Row {
+        std::string_view Machine, Objects;
+        float Dodge;
+    };
+    const Row rows[] = {
+        {"Scuttler", R"({ "Name": "Scuttler", "Template": "Machines/Scuttler", "Position": [0, 0.4, 0],
+                          "Rotation": [0, 180, 0] })",
+         1},
+        {"Spitter", R"({ "Name": "Spitter", "Template": "Machines/Spitter", "Position": [0, 0.4, 2] })", 2.8f},
+        {"Hauler", R"({ "Name": "Barrel", "Template": "Props/Barrel", "Position": [4, 0.4, 3] },
+                      { "Name": "Hauler", "Template": "Machines/Hauler", "Position": [0, 0.4, 4] })",
+         2},
+        {"Sludger", R"({ "Name": "Sludger", "Template": "Machines/Sludger", "Position": [0, 0.4, 0] })", 1.5f},
+    };
+    // Kept across the rows, for the listeners of the scene that goes.
+    float warned = -1, struck = -1;
+    int32_t hurt = 0;
+    const auto strike = [&] {
+        if (struck < 0) struck = Time::Now();
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.Machine);
+        PlayCleanYard(row.Objects);
+        const std::string name(row.Machine);
+        const Ref<Damage::Damageable> machine = At<Damage::Damageable>(name);
+        warned = struck = -1;
+        hurt = 0;
+        if (name == "Scuttler")
+            At<Abilities::DamageArcAbility>("Scuttler/Model/Claws").OnActivated.Add(this, [&](auto&) { strike(); });
+        if (name == "Spitter")
+            At<Abilities::ProjectileAbility>("Spitter/Model/Spit").OnActivated.Add(this, [&](auto&) { strike(); });
+        if (name == "Hauler") At<Control::CarryingControllable>("Hauler").OnThrown.Add(this, [&](auto) { strike(); });
+        Creature().Damageable->OnDamaged.Add(this, [&](auto&&...) { ++hurt; });
+
+        // A careful player: it walks up to the machine, gets out of the way whenever it warns, and once it has seen a
+        // warning keeps within reach of its water and sprays it.
+        Devices::VirtualPad pad;
+        float lastWarning = -100, round = 1;
+        const bool beaten = RunUntil(
+            [&] {
+                if (!machine || machine->IsDestroyed()) return true;
+                const Vector3 from = machine->Host().Position(), away = Flattened(Position() - from);
+                if (name == "Sludger" && struck < 0 && PollutionAt(from) > 0.5f) strike();
+                if (Warning(name)) {
+                    if (warned < 0) warned = Time::Now();
+                    // Round the machine, the way that leads towards the middle of the yard.
+                    if (Time::Now() - lastWarning >= row.Dodge)
+                        round = Dot(Cross(Direction::Up, away), Vector3(0, 0, -6) - Position()) < 0 ? -1.0f : 1.0f;
+                    lastWarning = Time::Now();
+                }
+                // Round it while it strikes, drawing in to within reach of the water; otherwise up to it.
+                const float distance = Length(away);
+                const Vector3 towards = -Normalized(away);
+                if (Time::Now() - lastWarning < row.Dodge) {
+                    Hold(pad, "left",
+                         Cross(Direction::Up, -towards) * round + towards * Clamp((distance - 5) * 0.4f, -1, 1));
+                } else if (distance > 5.5f) {
+                    Hold(pad, "left", towards);
+                } else {
+                    pad.SetAxis("leftx", 0);
+                    pad.SetAxis("lefty", 0);
+                }
+                Hold(pad, "right", towards);
+                pad.SetAxis("righttrigger", warned > 0 && distance < 7 ? 1 : 0);
+                return false;
+            },
+            60);
+        EXPECT_TRUE(beaten);
+        EXPECT_GT(warned, 0);
+        EXPECT_GT(struck, 0) << "it struck";
+        EXPECT_GE(struck - warned, 0.7f) << "only after its warning";
+        EXPECT_EQ(hurt, 0) << "unhurt";
+    }
+}
+
 TEST_F(PollutedYardTest, BirdsStayOnTheirFouledShoreAndFollowACreatureOnceItIsClean) {
     PlayCleanYard(R"({ "Name": "Foul", "Template": "World/Brushes/Fouling", "Position": [0, 0.4, -12], "Scale": 4 },
                      { "Name": "Wash", "Template": "World/Brushes/Cleaning", "Position": [0, 0.4, -12], "Scale": 4,
