@@ -491,6 +491,68 @@ TEST_F(PollutedYardTest, BirdsStayOnTheirFouledShoreAndFollowACreatureOnceItIsCl
     EXPECT_TRUE(RunUntil([&] { return farthest(Position()) < 4; }, 8)) << "and followed it";
 }
 
+TEST_F(PollutedYardTest, BirdsOnACleanShoreHuddleThenRunToACreatureAndThenTrailIt) {
+    // Far enough from the middle of the yard that none of them ever counts as held up in the queue.
+    PlayCleanYard(R"({ "Name": "Birds", "Template": "World/Birds", "Position": [-22, 0.4, -16] })");
+    const std::pair<std::string_view, Vector3> birds[] = {
+        {"Birds/A", {-27, 0.4f, -16}}, {"Birds/B", {-17, 0.4f, -14}}, {"Birds/C", {-22, 0.4f, -21}}};
+    for (const auto& [bird, at] : birds) {
+        At(bird).SetPosition(at);
+        At<AiPather>(bird).Stop();
+    }
+    At<BehaviourTree>("Birds").Restart();
+    const auto spread = [&] {
+        float most = 0;
+        for (const auto& a : birds)
+            for (const auto& b : birds) most = std::max(most, Distance(At(a.first).Position(), At(b.first).Position()));
+        return most;
+    };
+    const auto nearness = [&] {
+        float most = 0;
+        for (const auto& bird : birds) most = std::max(most, Distance(At(bird.first).Position(), Position()));
+        return most;
+    };
+    // What the flock does this frame, as the destinations that it gives the birds show.
+    const auto stage = [&]() -> std::string {
+        bool queue = true, flock = true, follow = true;
+        for (const auto& [bird, _] : birds) {
+            const Vector3 to = At<AiPather>(bird).Destination(), at = At(bird).Position();
+            queue &= Distance(to, Position()) < 0.05f;
+            flock &= Distance(Flattened(to), Flattened(at)) < 4.1f && Distance(at, Position()) > 5;
+            follow &= Distance(to, Position()) > 0.5f && Distance(to, Position()) < 5;
+        }
+        return queue ? "queue" : flock ? "flock" : follow ? "follow" : "";
+    };
+    std::vector<std::string> stages;
+    std::map<std::string, float> began, last;
+    const float apart = spread();
+    float huddled = 0, queueFrom = 0, queueTo = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const std::string now = stage();
+            if (now.empty()) return false;
+            last[now] = Time::Now();
+            if (!stages.empty() && stages.back() == now) return false;
+            if (now == "queue") {
+                huddled = spread();
+                queueFrom = nearness();
+            }
+            if (now == "follow") queueTo = nearness();
+            stages.push_back(now);
+            began[now] = Time::Now();
+            return now == "follow";
+        },
+        12));
+    EXPECT_THAT(stages, testing::ElementsAre("flock", "queue", "follow"));
+    EXPECT_NEAR(last["flock"] - began["flock"], 3, 0.2f);
+    EXPECT_LT(huddled, apart - 3) << "drawn together";
+    EXPECT_NEAR(last["queue"] - began["queue"], 3, 0.2f);
+    EXPECT_LT(queueTo, queueFrom - 8) << "and run up to Wai";
+
+    Creature().Host().SetPosition({-4, 0.4f, -22});
+    EXPECT_TRUE(RunUntil([&] { return nearness() < 4; }, 6)) << "and trail it";
+}
+
 /// Machines in the yard, each with a tree of one task written for the test, which names its objects by the variables
 /// Goal, A, B and C.
 class MovementTaskTest : public MachineYardTest {
