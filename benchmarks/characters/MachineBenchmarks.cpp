@@ -2,7 +2,9 @@
 
 #include "app/GameTypes.h"
 #include "characters/ai/AiPather.h"
+#include "characters/quorvel/QuorvelManager.h"
 #include "gameflow/gameplay/GameplayManager.h"
+#include "interaction/damage/Damageable.h"
 #include "platform/content/ContentFiles.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneLoader.h"
@@ -11,7 +13,7 @@ namespace Corvantis {
 namespace {
 
 /// Scuttlers that walk back and forth on the island of the tests, round Wai and within sight of her, so that none
-/// hibernates. The argument is how many.
+/// hibernates. They bite her without harm, or the round would soon end. The argument is how many.
 void FrameWithMachines(benchmark::State& state) {
     RegisterGameTypes();
     Engine engine({.AssetFolders = {Engine::FolderBesideProgram("assets"), Engine::FolderBesideProgram("test-assets")},
@@ -31,7 +33,11 @@ void FrameWithMachines(benchmark::State& state) {
         "Scenes/MachineYard.json",
         Format(R"({{ "Template": "Tests/MachineYard", "Children": [{{ "Name": "Post" }}{0}] }})", objects));
     Service<SceneLoader>().LoadNow("MachineYard");
-    for (int frame = 0; frame < 300; ++frame) engine.RunFrame(1.0 / 60);
+    for (int frame = 0; frame < 300; ++frame) {
+        engine.RunFrame(1.0 / 60);
+        if (const auto manager = Creatures::QuorvelManager::Instance(); manager && manager->Selected())
+            manager->Selected()->Damageable->SetDamageScale(0);
+    }
     if (!Gameplay::GameplayRound::Player()) state.SkipWithError("The round has not started");
 
     for ([[maybe_unused]] auto round : state) engine.RunFrame(1.0 / 60);
