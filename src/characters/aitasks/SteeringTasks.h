@@ -144,7 +144,7 @@ private:
 
 /// Looks round for the nearest obstacle of availableLayerCovers, one ray every rayStep degrees, and hides on its far
 /// side. Fails when there is none; with lookAtCoverPoint it then turns to face the obstacle, by aiming its controller
-/// at most maxLookAtRotationDelta degrees a tick past where it faces.
+/// at most maxLookAtRotationDelta degrees a tick past where it faces (without a controller it cannot turn).
 class Cover : public IAiMovement {
 public:
     Shared<float> maxCoverDistance = 1000;
