@@ -1,5 +1,7 @@
 #include "gameflow/CampaignTest.h"
 #include "gameflow/localization/Localizations.h"
+#include "platform/render/Texture.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 
 namespace Corvantis::Localization {
@@ -68,6 +70,33 @@ TEST_F(LocalizationTest, ComponentsFollowTheLanguage) {
     EXPECT_EQ(At<Label>("Follows").Text(), "ĀKAU\nĀĒĪŌŪ");
     EXPECT_EQ(At<Label>("Fixed").Text(), "Shore");
     EXPECT_TRUE(!At("Flags/Other").IsActive() && At("Flags/Maori").IsActive());
+}
+
+TEST_F(LocalizationTest, ImagesAndSwitchesFollowTheLanguage) {
+    const auto sprite = [](std::string_view name) {
+        return Assets::Find<Sprite>(Format("Interface/Sprites/{0}", name));
+    };
+    LocalizationSettings::Instance()->GetLanguageById("Maori")->LanguageSprites.push_back({"Flag", sprite("Gear")});
+    LoadScene(R"(
+        { "Name": "Kept", "Components": [{ "Type": "Image", "Sprite": "Interface/Sprites/Home" },
+                                         { "Type": "LocalizedImage", "Key": "Flag" }] },
+        { "Name": "Fallen", "Components": [{ "Type": "Image", "Sprite": "Interface/Sprites/Home" },
+                                           { "Type": "LocalizedImage", "Key": "Flag", "Fallback": "Interface/Sprites/Button" }] },
+        { "Name": "Signs", "Children": [{ "Name": "Hidden" }, { "Name": "Usual" }], "Components": [
+            { "Type": "LocalizedActivation", "Default": "./Usual", "Options": [{ "LanguageId": "Maori", "Object": "./Hidden" }] }] },
+        { "Name": "Voice", "Components": [{ "Type": "Image" },
+            { "Type": "LocalizedBehaviour", "Options": [{ "LanguageId": "English", "Behaviour": ".:Image" }] }] })");
+    EXPECT_EQ(At<Image>("Kept").Sprite, sprite("Home"));
+    EXPECT_EQ(At<Image>("Fallen").Sprite, sprite("Button"));
+    EXPECT_TRUE(!At("Signs/Hidden").IsActive() && At("Signs/Usual").IsActive());
+    EXPECT_TRUE(At<Image>("Voice").IsEnabled());
+
+    // An option that is not Active hides its object, and as it names the language it hides the default too.
+    UserSettings().SetLanguageId("Maori");
+    EXPECT_EQ(At<Image>("Kept").Sprite, sprite("Gear"));
+    EXPECT_EQ(At<Image>("Fallen").Sprite, sprite("Gear"));
+    EXPECT_FALSE(At("Signs/Hidden").IsActive() || At("Signs/Usual").IsActive());
+    EXPECT_FALSE(At<Image>("Voice").IsEnabled());
 }
 
 }
