@@ -1,4 +1,8 @@
 #include "framework/behaviours/TweenedScale.h"
+#include "framework/timing/Framerate.h"
+#include "framework/timing/Timing.h"
+#include "platform/core/Application.h"
+#include "platform/render/Renderer.h"
 #include "support/SceneTest.h"
 
 namespace Corvantis::Util {
@@ -54,6 +58,47 @@ TEST_F(SwitchTest, FollowersKeepTheirOwnOrientation) {
     EXPECT_THAT(At("A/Level").Forward(), IsNear(Direction::Right));
     EXPECT_THAT(At("A/Fixed").Forward(), IsNear(Direction::Back));
     EXPECT_THAT(At("A/Fixed").Position(), IsNear(Vector3(1, 3, 3)));
+}
+
+TEST_F(SwitchTest, WakingAndEnablingSetWhatTheyAreGiven) {
+    LoadScene(R"({ "Name": "A", "Rotation": [0, 90, 0], "Children": [{ "Name": "On" }, { "Name": "Lit", "Components": [
+            { "Type": "MeshRenderer" }, { "Type": "SetRotationOnEnable", "Rotation": [0, 180, 0] }] }],
+        "Components": [{ "Type": "SetActiveOnAwake", "Active": false },
+                       { "Type": "EnableOnAwake", "Components": ["./Lit:MeshRenderer"], "Enabled": false }] })");
+    EXPECT_FALSE(At("A/On").ActiveSelf() || At("A/Lit").ActiveSelf());
+    EXPECT_FALSE(At<MeshRenderer>("A/Lit").IsEnabled());
+
+    At("A/Lit").SetActive(true);
+    EXPECT_THAT(At("A/Lit").Forward(), IsNear(Direction::Back));
+}
+
+TEST_F(SwitchTest, AScaleFractionIsClampedToTheAuthoredScale) {
+    LoadScene(R"({ "Name": "A", "Scale": 2, "Components": [{ "Type": "TweenedScale" }] })");
+    TweenedScale& scaler = At<TweenedScale>("A");
+    for (const auto& [fraction, scale] : {std::pair{0.5f, 1.0f}, {1.5f, 2.0f}, {-1.0f, 0.0f}}) {
+        scaler.SetScaleFraction(fraction);
+        RunSeconds(0.5f);
+        EXPECT_THAT(At("A").LocalScale(), IsNear(Vector3(scale), 1e-4f)) << fraction;
+    }
+    scaler.SetEnabled(false);
+    EXPECT_EQ(At("A").LocalScale(), Vector3(2));
+}
+
+TEST_F(SwitchTest, TheDebugControlsSetTheFrameRateAndTheTimeScale) {
+    LoadScene(
+        R"({ "Name": "A", "Components": [{ "Type": "TargetFramerate", "Framerate": 30 }, { "Type": "SetTimeScale" }] })");
+    Timing::SetTimeScale& control = At<Timing::SetTimeScale>("A");
+    control.PlaySlow10x();
+    Time::SetScale(1);
+    RunFrames();
+    EXPECT_EQ(Service<Application>().TargetFrameRate, 30);
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.1f);
+    control.Pause();
+    RunFrames();
+    EXPECT_EQ(Time::Scale(), 0);
+    control.Play1x();
+    RunFrames();
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 }
