@@ -1,4 +1,5 @@
 #include "platform/content/Templates.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/Scene.h"
 #include "support/PictureTest.h"
 #include "world/environment/EnvironmentCamera.h"
@@ -107,6 +108,17 @@ TEST_F(WorldShaderPicture, TheLandShowsEarthPollutionAndTheSeaWaterPollution) {
         EXPECT_EQ(differs(clean, earth), !sea) << fmt::format("{} {} {}", clean, earth, water);
         EXPECT_EQ(differs(clean, water), sea) << fmt::format("{} {} {}", clean, earth, water);
     }
+}
+
+using EnvironmentSizeTest = SceneTest;
+
+TEST_F(EnvironmentSizeTest, APlaneScaledToTheLevelCoversIt) {
+    LoadScene(
+        R"({ "Name": "Level", "Components": [{ "Type": "LevelManager", "UseTerrainSize": false, "ExplicitSize": [96, 8, 48] }] },
+        { "Name": "Plane", "Children": [{ "Name": "Mesh", "Components": [{ "Type": "MeshRenderer", "Enabled": false }] }],
+          "Components": [{ "Type": "EnvironmentScaledToSize" }] })");
+    EXPECT_THAT(At("Plane").LocalScale(), IsNear(Vector3(9.6f, 1, 4.8f), 1e-4f));
+    EXPECT_TRUE(At<MeshRenderer>("Plane/Mesh").IsEnabled());
 }
 
 }

@@ -62,5 +62,12 @@ TEST_F(LiquidTest, AThingIsInOneBodyAtATimeAndLeavingAnotherChangesNothing) {
     EXPECT_FALSE(thing.IsInLiquid());
 }
 
+TEST_F(LiquidTest, ASurfaceStaysJustAboveTheLiquidLevel) {
+    SceneObject& raft = Make<SnapToLiquidLevel>().Host();
+    raft.SetPosition({3, 7, -4});
+    RunFrames();
+    EXPECT_THAT(raft.Position(), IsNear(Vector3(3, -0.495f, -4), 1e-5f));
+}
+
 }
 }
