@@ -5,6 +5,7 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/GraphicsQuality.h"
+#include "platform/render/Renderer.h"
 #include "ui/menus/LoadingModel.h"
 
 namespace Corvantis {
@@ -119,6 +120,25 @@ TEST_F(ServiceTest, QualityIsDetectedOnceAndObjectsFollowIt) {
     RestartWith("Settings", R"({"Quality":-2147483648,"VSyncCount":-5})");
     LoadScene(scene);
     EXPECT_EQ(Service<GraphicsQuality>().Index(), 0);
+}
+
+TEST_F(ServiceTest, ThresholdsSwitchComponentsAndHiddenRenderersByQualityAndFrameRate) {
+    RestartWith("Settings", R"({"Quality":3})");
+    LoadScene(R"({ "Name": "Quality", "Components": [{ "Type": "QualityManager" }] },
+        { "Name": "Busy", "Components": [{ "Type": "MeshRenderer" },
+            { "Type": "QualityBehaviorThreshold", "MinQuality": "VeryLow", "MinFps": 30, "Behaviors": [".:MeshRenderer"] }] },
+        { "Name": "Shiny", "Components": [{ "Type": "QualityRendererThreshold", "MinQuality": "High" }],
+          "Children": [{ "Name": "Gem", "Active": false, "Components": [{ "Type": "MeshRenderer" }] }] })");
+    EXPECT_TRUE(At<MeshRenderer>("Busy").IsEnabled());
+    EXPECT_FALSE(At<MeshRenderer>("Shiny/Gem").IsEnabled());
+
+    // Thresholds look at the frame rate again only when the level changes.
+    FrameTime = 1.0 / 20;
+    RunSeconds(1);
+    EXPECT_TRUE(At<MeshRenderer>("Busy").IsEnabled());
+    Quality::QualityManager::Instance()->SetSpecifiedLevel(Quality::Level::VeryHigh);
+    EXPECT_FALSE(At<MeshRenderer>("Busy").IsEnabled());
+    EXPECT_TRUE(At<MeshRenderer>("Shiny/Gem").IsEnabled());
 }
 
 }
