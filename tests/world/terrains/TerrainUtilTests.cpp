@@ -1,4 +1,5 @@
 #include "gameflow/scenes/LevelManager.h"
+#include "platform/content/Asset.h"
 #include "platform/scene/Scene.h"
 #include "support/SceneTest.h"
 #include "world/terrains/TerrainUtil.h"
@@ -47,6 +48,52 @@ TEST_F(TerrainUtilTest, TheSizeOfSeveralTerrainsIncludesTheOrigin) {
         { "Name": "A", "Position": [100, 0, 0], "Components": [{ "Type": "Terrain", "Data": "Levels/Obstacles/Island/Terrain" }] },
         { "Name": "B", "Position": [100, 0, 0], "Components": [{ "Type": "Terrain", "Data": "Levels/Obstacles/Island/Terrain" }] })");
     EXPECT_EQ(Levels::LevelManager::Instance()->Size().x, 228);
+}
+
+/// A terrain of 4 by 4 units at the origin with two layers, whose map of 2 by 2 texels gives the second layer only
+/// to its eastern column.
+class TerrainLayerTest : public SceneTest {
+protected:
+    TerrainLayerTest() {
+        _data.Size = {4, 1, 4};
+        _data.Heights = Heightfield({4, 4}, 2, {0, 0, 0, 0});
+        _data.Layers = {{}, {.Texture = Assets::Find<Texture>("Interface/Sprites/Home")}};
+        _data.Alphamap.Reset({2, 2});
+        for (const int32_t row : {0, 1}) _data.Alphamap.At(1, row) = {255, 0, 0, 255};
+        SceneObject::Create("Ground").AddComponent<Terrain>([&](Terrain& terrain) { terrain.Data = _data; });
+    }
+
+    static float EastAt(float x, float z) { return TerrainUtil::GetTextureAlphaAt({x, 0, z}, 1); }
+
+private:
+    TerrainData _data;
+};
+
+TEST_F(TerrainLayerTest, WeightsBlendBetweenTexelCentresButNotAlongTheLastColumnOrRow) {
+    EXPECT_EQ(EastAt(1, 1), 0);
+    EXPECT_NEAR(EastAt(2, 1), 0.5f, 1e-5f);
+    EXPECT_NEAR(EastAt(2.5f, 1), 0.75f, 1e-5f);
+    EXPECT_EQ(EastAt(3.5f, 1), 1) << "the last column";
+    EXPECT_EQ(EastAt(2, 3.5f), 0) << "the last row, without blending";
+    EXPECT_EQ(EastAt(-9, 1), 0) << "clamped onto the first column";
+    EXPECT_EQ(TerrainUtil::GetTextureAlphaAt({1, 0, 1}, 0), 1);
+    EXPECT_EQ(TerrainUtil::GetTextureAlphaAt({3.5f, 0, 1}, 2), 0) << "no such layer";
+
+    EXPECT_EQ(TerrainUtil::GetTextureAlphaAtDataPoint({0.4f, 0}, 1), 1);
+    EXPECT_EQ(TerrainUtil::GetTextureAlphaAtDataPoint({0.2f, 0}, 1), 0);
+    EXPECT_EQ(TerrainUtil::GetTextureAlphaAtDataPoint({0.9f, 0}, -1), 0);
+}
+
+TEST_F(TerrainLayerTest, TexelPointsPutTheCentresOfTexelsOnWholeNumbers) {
+    EXPECT_THAT(TerrainUtil::TryGetAlphamapPoint({1, 0, 3}), testing::Optional(IsNear(Vector2(0, 1))));
+    EXPECT_THAT(TerrainUtil::TryGetAlphamapPoint({4.9f, 0, 1}), testing::Optional(IsNear(Vector2(1.95f, 0), 1e-5f)));
+    EXPECT_EQ(TerrainUtil::TryGetAlphamapPoint({5.1f, 0, 1}), std::nullopt);
+    EXPECT_EQ(TerrainUtil::TryGetAlphamapPoint({0.5f, 0, 1}), std::nullopt);
+    EXPECT_THAT(TerrainUtil::TryGetAlphamapPointClamped({0.5f, 0, 9}), testing::Optional(IsNear(Vector2(0, 1))));
+
+    EXPECT_EQ(TerrainUtil::GetTextureLayer(1), Assets::Find<Texture>("Interface/Sprites/Home"));
+    EXPECT_FALSE(TerrainUtil::GetTextureLayer(2));
+    EXPECT_FALSE(TerrainUtil::GetTextureLayer(-1));
 }
 
 }
