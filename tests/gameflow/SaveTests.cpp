@@ -1,6 +1,7 @@
 #include "gameflow/CampaignTest.h"
 #include "gameflow/versioning/Version.h"
 #include "platform/core/Text.h"
+#include "platform/render/GraphicsQuality.h"
 
 namespace Corvantis {
 namespace {
@@ -103,6 +104,20 @@ TEST_F(SaveTest, SettingsSaveAndRaiseEvenWhenUnchangedButNotOnLoadOrReset) {
     Settings::SettingsManager::Instance()->ResetToDefault();
     EXPECT_EQ(raised, 1);
     EXPECT_THAT(Stored("Settings"), HasSubstr(R"("Sound":true)"));
+}
+
+TEST_F(SaveTest, TheVerticalSyncGoesToTheDisplayAndAnEmptyLanguageMeansEnglish) {
+    UserSettings().SetVSyncCount(2);
+    EXPECT_EQ(Service<GraphicsQuality>().VSyncCount, 2);
+    EXPECT_THAT(Stored("Settings"), HasSubstr(R"("VSyncCount":2)"));
+
+    UserSettings().SetLanguageId("Maori");
+    int raised = 0;
+    UserSettings().LanguageChanged.Add(this, [&] { ++raised; });
+    UserSettings().SetLanguageId("");
+    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(UserSettings().LanguageId(), "English");
+    EXPECT_THAT(Stored("Settings"), HasSubstr(R"("LanguageId":"")"));
 }
 
 TEST(VersionTest, PartsThatAreNoNumberAreZero) {
