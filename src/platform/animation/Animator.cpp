@@ -64,11 +64,6 @@ int32_t Animator::LayerIndex(std::string_view name) {
     return found == _layers.end() ? -1 : static_cast<int32_t>(found - _layers.begin());
 }
 
-float Animator::LayerWeight(int32_t layer) {
-    const LayerPlayer* player = FindLayer(layer);
-    return player ? player->Weight : 0;
-}
-
 void Animator::SetLayerWeight(int32_t layer, float weight) {
     if (LayerPlayer* player = FindLayer(layer)) player->Weight = weight;
 }

@@ -30,7 +30,6 @@ public:
 
     /// -1 for an unknown name.
     int32_t LayerIndex(std::string_view name);
-    float LayerWeight(int32_t layer);
     void SetLayerWeight(int32_t layer, float weight);
     /// Empty when the layer plays nothing.
     std::string_view StateName(int32_t layer = 0);

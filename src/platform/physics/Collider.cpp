@@ -150,11 +150,6 @@ void PrimitiveCollider::Describe(TypeBuilder<PrimitiveCollider>& type) {
     type.Base<Collider>().Field("Center", &PrimitiveCollider::_center);
 }
 
-void PrimitiveCollider::SetCenter(Vector3 center) {
-    _center = center;
-    Invalidate();
-}
-
 bool PrimitiveCollider::Fit(Shape& shape) {
     shape.Position = Host().TransformPoint(_center);
     shape.Rotation = Host().Rotation();

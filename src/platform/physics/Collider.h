@@ -85,7 +85,6 @@ public:
     static void Describe(TypeBuilder<PrimitiveCollider>& type);
 
     Vector3 Center() const { return _center; }
-    void SetCenter(Vector3 center);
 
 private:
     /// The shape already has the object's rotation; the scale is never negative.

@@ -29,7 +29,6 @@ public:
         LoopType Looping = LoopType::Restart;
         bool IsRealtime = false;
         bool IsRelative = false;
-        bool IsRotation = false;
         bool HasStartValue = false;
         Ref<Object> CallbackOwner;
         std::function<void()> Completed;
@@ -119,10 +118,7 @@ private:
             }
             from = to;
         }
-        if (!entry.IsRotation) return glm::mix(entry.Start, entry.End, Eased(entry.Easing, t));
-        const auto unpack = [](Vector4 v) { return Quaternion(v.w, v.x, v.y, v.z); };
-        const Quaternion q = glm::slerp(unpack(entry.Start), unpack(entry.End), Eased(entry.Easing, t));
-        return {q.x, q.y, q.z, q.w};
+        return glm::mix(entry.Start, entry.End, Eased(entry.Easing, t));
     }
 
     std::vector<std::unique_ptr<Entry>> _running;  ///< In the order of their ids.
@@ -241,14 +237,6 @@ Tween Scale(SceneObject& target, Vector3 scale, float duration) {
 
 Tween LocalRotate(SceneObject& target, Vector3 degrees, float duration) {
     return OfPose<&SceneObject::LocalEulerAngles, &SceneObject::SetLocalEulerAngles>(target, degrees, duration);
-}
-
-Tween Rotate(SceneObject& target, Quaternion rotation, float duration) {
-    static constexpr auto pack = [](Quaternion q) { return Vector4(q.x, q.y, q.z, q.w); };
-    const Tween tween = Detail::Start(
-        target, [&target] { return pack(target.Rotation()); },
-        [&target](Vector4 v) { target.SetRotation(Quaternion(v.w, v.x, v.y, v.z)); }, pack(rotation), duration);
-    return Tweener::Edit(tween, [](auto& entry) { entry.IsRotation = true; });
 }
 
 Tween PunchScale(SceneObject& target, Vector3 punch, float duration, int vibrato, float elasticity) {

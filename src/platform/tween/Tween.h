@@ -86,8 +86,6 @@ Tween LocalMoveY(SceneObject& target, float y, float duration);
 Tween Scale(SceneObject& target, Vector3 scale, float duration);
 /// Moves the three Euler angles, so a relative tween can make whole turns.
 Tween LocalRotate(SceneObject& target, Vector3 degrees, float duration);
-/// Turns the short way.
-Tween Rotate(SceneObject& target, Quaternion rotation, float duration);
 
 /// Springs the scale out by `punch` and back. `vibrato` is in swings a second; `elasticity` (0..1) is how far it swings
 /// to the other side.
