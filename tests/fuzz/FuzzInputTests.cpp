@@ -13,8 +13,9 @@ namespace fs = std::filesystem;
 
 /// Every input kept for a fuzzer goes through its entry point again: none may crash, hang or give a wrong result.
 TEST(FuzzInputTest, KeptInputsPassTheirFuzzersChecks) {
-    const std::pair<const char*, void (*)(std::string_view)> fuzzers[] = {
-        {"Format", &Format}, {"Markup", &Markup}, {"Store", &Store}};
+    const std::pair<const char*, void (*)(std::string_view)> fuzzers[] = {{"Format", &Format}, {"Markup", &Markup},
+                                                                          {"Store", &Store},   {"Records", &Records},
+                                                                          {"Terms", &Terms},   {"Scene", &Scene}};
     for (const auto& [name, entry] : fuzzers) {
         int count = 0;
         for (const auto& file : fs::directory_iterator(fs::path(QUORVEL_FUZZ_INPUTS) / name)) {

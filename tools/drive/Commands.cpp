@@ -13,6 +13,7 @@
 #include "platform/core/Service.h"
 #include "platform/render/Graphics.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/window/LaunchOptions.h"
 
 namespace Corvantis::Drive {
 namespace {
@@ -97,6 +98,21 @@ void Wait(Session& session, Words& words) {
     session.RunUntil([] { return false; }, words.Seconds());
 }
 
+/// A frame that takes that long, as when the machine stalls.
+void Stall(Session& session, Words& words) {
+    session.RunFrame(words.Seconds());
+}
+
+void WindowCommand(Session& session, Words& words) {
+    const std::string change = words.Next("minimise, restore or a size");
+    if (change == "minimise" || change == "restore") return session.SetMinimised(change == "minimise");
+    try {
+        session.Resize(ParseScreenSize(change));
+    } catch (const std::invalid_argument&) {
+        Fail("expected minimise, restore or a size such as 1x1, not '{0}'", change);
+    }
+}
+
 void Monkey(Session& session, Words& words) {
     const auto fiddle = [&] {
         // Finding the way out does not end the monkey's turn.
@@ -165,6 +181,8 @@ void Stats(Session& session, Words&) {
 
 constexpr std::pair<std::string_view, void (*)(Session&, Words&)> Commands[] = {
     {"wait", Wait},
+    {"stall", Stall},
+    {"window", WindowCommand},
     {"load", Load},
     {"key", Button<&Devices::SetKey>},
     {"pad", Button<&Devices::SetPadButton>},

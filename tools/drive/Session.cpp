@@ -63,10 +63,11 @@ Session::Session(const Options& options)
     StartGame(_window, options.Touch);
 }
 
-void Session::RunFrame() {
-    _statistics.Measure([this] {
+void Session::RunFrame(double seconds) {
+    if (_isMinimised) return _window.PumpEvents();
+    _statistics.Measure([&] {
         _window.PumpEvents();
-        _engine.RunFrame(1.0 / _options.FramesPerSecond);
+        _engine.RunFrame(seconds > 0 ? seconds : 1.0 / _options.FramesPerSecond);
         if (_options.Draw) Graphics::Finish();
     });
 }
@@ -77,6 +78,24 @@ bool Session::RunUntil(FunctionRef<bool()> condition, float seconds) {
         RunFrame();
     }
     return true;
+}
+
+void Session::SetMinimised(bool isMinimised) {
+    if (std::exchange(_isMinimised, isMinimised) == isMinimised) return;
+    using Happenings = std::array<uint8_t, 2>;
+    const Happenings happenings = isMinimised ? Happenings{SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED}
+                                              : Happenings{SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_FOCUS_GAINED};
+    for (const uint8_t happening : happenings) {
+        SDL_Event event{.window = {.type = SDL_WINDOWEVENT,
+                                   .windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow()),
+                                   .event = happening}};
+        if (SDL_PushEvent(&event) < 0) throw std::runtime_error(SDL_GetError());
+    }
+    _window.PumpEvents();
+}
+
+void Session::Resize(Vector2Int size) {
+    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), size.x, size.y);
 }
 
 }

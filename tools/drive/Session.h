@@ -29,10 +29,17 @@ public:
     FrameStatistics& Statistics() { return _statistics; }
     bool HasTouch() const { return _options.Touch; }
 
-    void RunFrame();
+    /// One frame of the script's rate, or of that many seconds. None runs while the window is minimised, as in the
+    /// game.
+    void RunFrame(double seconds = 0);
     /// Runs frames until the condition, which is tested before each, holds. False when the seconds pass first, or the
     /// game quits.
     bool RunUntil(FunctionRef<bool()> condition, float seconds);
+
+    /// What a desktop tells the game as it minimises the window and brings it back.
+    void SetMinimised(bool isMinimised);
+    /// Resizes the window, as the player may drag it to any size.
+    void Resize(Vector2Int size);
 
 private:
     Options _options;
@@ -40,6 +47,7 @@ private:
     Engine _engine;
     Drive::Devices _devices;
     FrameStatistics _statistics;
+    bool _isMinimised = false;
 };
 
 }

@@ -37,13 +37,14 @@ SceneLoader::~SceneLoader() = default;
 std::shared_ptr<SceneLoad> SceneLoader::LoadInBackground(std::string name) {
     Cancel();
     _busySeconds = 0;
-    _job = std::make_unique<Job>(std::make_shared<SceneLoad>(name),
-                                 std::async(std::launch::async, ReadScene, std::cref(Service<ContentFiles>()), name));
+    _job = std::make_unique<Job>(
+        Job{.Status = std::make_shared<SceneLoad>(SceneLoad{.Name = name}),
+            .Reading = std::async(std::launch::async, ReadScene, std::cref(Service<ContentFiles>()), name)});
     return _job->Status;
 }
 
 void SceneLoader::LoadNow(std::string name) {
-    Job job{.Status = std::make_shared<SceneLoad>(name),
+    Job job{.Status = std::make_shared<SceneLoad>(SceneLoad{.Name = name}),
             .Container = BuildScene(ReadScene(Service<ContentFiles>(), name))};
     Cancel();
     Finish(job);

@@ -73,7 +73,7 @@ struct Font::Face {
     }
 };
 
-Font::Font(const AssetFile& file) : _face(std::make_unique<Face>(file.Read())), _packer(AtlasSize) {
+Font::Font(const AssetFile& file) : _face(std::make_unique<Face>(Face{.Bytes = file.Read()})), _packer(AtlasSize) {
     const std::string& bytes = _face->Bytes;
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0) file.Fail("FreeType does not start");
