@@ -1,0 +1,105 @@
+#include "characters/ArenaTest.h"
+#include "framework/timing/Framerate.h"
+#include "gameflow/quality/QualityManager.h"
+#include "gameflow/settings/SettingsManager.h"
+#include "interaction/effects/Variation.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Application.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Texture.h"
+#include "platform/ui/Image.h"
+#include "world/environment/EnvironmentParticles.h"
+
+// The yard of switches, each seen doing its job in a round: on waking, by the language and by the quality.
+
+namespace Corvantis {
+namespace {
+
+class SwitchYardTest : public ArenaTest {
+protected:
+    SwitchYardTest() {
+        AddFile(
+            "Languages/English.json",
+            R"({ "Id": "English", "LanguageSprites": [{ "Id": "SignWelcome", "Value": "Interface/Sprites/Home" }] })");
+        AddFile("Languages/Maori.json",
+                R"({ "Id": "Maori", "LanguageSprites": [{ "Id": "SignWelcome", "Value": "Interface/Sprites/Map" }] })");
+    }
+
+    void SetUp() override {
+        LoadScene(R"({ "Name": "Yard", "Template": "Scenes/SwitchYard" })");
+        AwaitArrival();
+    }
+
+    static void SetLanguage(std::string id) {
+        Settings::SettingsManager::Instance()->Data().SetLanguageId(std::move(id));
+    }
+    static void SetQuality(Quality::Level level) { Quality::QualityManager::Instance()->SetSpecifiedLevel(level); }
+
+    static std::string Shown(std::string_view path) {
+        std::string shown;
+        for (int child = 0; child < At(path).ChildCount(); ++child) {
+            if (At(path).Child(child).ActiveSelf()) shown += At(path).Child(child).Name();
+        }
+        return shown;
+    }
+
+    static std::string SpriteOf(std::string_view path) { return At<Image>(path).Sprite->AssetName(); }
+
+    static bool AllRenderersEnabled(std::string_view path) {
+        std::vector<Ref<Renderer>> renderers = At(path).GetComponentsInChildren<Renderer>(Search::IncludeInactive);
+        EXPECT_FALSE(renderers.empty()) << path;
+        return std::ranges::all_of(renderers, [](const Ref<Renderer>& renderer) { return renderer->IsEnabled(); });
+    }
+};
+
+TEST_F(SwitchYardTest, WakingSwitchesObjectsAndComponentsAndSetsTheRotationAndPace) {
+    EXPECT_EQ(Shown("Yard/Wake"), "");
+    EXPECT_FALSE(At<AudioSource>("Yard/Mute").IsEnabled());
+    EXPECT_THAT(At("Yard/Post").Forward(), IsNear(Vector3{1, 0, 0}, 1e-4f));
+    EXPECT_EQ(Service<Application>().TargetFrameRate, 30);
+}
+
+TEST_F(SwitchYardTest, TheLanguageChoosesTheSignTheGreetingAndTheChant) {
+    struct Case {
+        std::string Language, Sprite, Greeting;
+        bool Chant;
+    };
+    // A language that no option names leaves the default; an option that is not Active hides its object all the same.
+    for (const auto& [language, sprite, greeting, chant] :
+         {Case{"Maori", "Interface/Sprites/Map", "Carving", true}, Case{"English", "Interface/Sprites/Home", "", false},
+          Case{"Maori", "Interface/Sprites/Map", "Carving", true}}) {
+        SetLanguage(language);
+        EXPECT_EQ(SpriteOf("Yard/Sign"), sprite) << language;
+        EXPECT_EQ(Shown("Yard/Greeting"), greeting) << language;
+        EXPECT_EQ(At<AudioSource>("Yard/Chant").IsEnabled(), chant) << language;
+    }
+}
+
+TEST_F(SwitchYardTest, TheLowestQualityDropsSmogAndDecorationAndTheNextBringsThemBack) {
+    SetQuality(Quality::Level::Medium);
+    EXPECT_TRUE(At<ParticleSystem>("Yard/Smog").IsEnabled());
+    EXPECT_TRUE(At<Environment::EnvironmentParticles>("Yard/Smog").IsEnabled());
+    EXPECT_TRUE(AllRenderersEnabled("Yard/Fern"));
+    EXPECT_TRUE(At<Effects::Wavy>("Yard/Frond").IsEnabled());
+    EXPECT_TRUE(At("Yard/Pebbles").ActiveSelf());
+
+    SetQuality(Quality::Level::Low);
+    EXPECT_TRUE(At<ParticleSystem>("Yard/Smog").IsEnabled());
+    EXPECT_FALSE(At("Yard/Pebbles").ActiveSelf());
+
+    SetQuality(Quality::Level::VeryLow);
+    EXPECT_FALSE(At<ParticleSystem>("Yard/Smog").IsEnabled());
+    EXPECT_FALSE(At<Environment::EnvironmentParticles>("Yard/Smog").IsEnabled());
+    EXPECT_FALSE(AllRenderersEnabled("Yard/Fern"));
+    EXPECT_FALSE(At<Effects::Wavy>("Yard/Frond").IsEnabled());
+
+    // The pebbles switched their own object off, and still hear of the change.
+    SetQuality(Quality::Level::High);
+    EXPECT_TRUE(At<ParticleSystem>("Yard/Smog").IsEnabled());
+    EXPECT_TRUE(AllRenderersEnabled("Yard/Fern"));
+    EXPECT_TRUE(At("Yard/Pebbles").ActiveSelf());
+}
+
+}
+}
