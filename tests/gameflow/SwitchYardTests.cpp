@@ -1,5 +1,7 @@
 #include "characters/ArenaTest.h"
+#include "framework/behaviours/TweenedScale.h"
 #include "framework/timing/Framerate.h"
+#include "framework/timing/Timing.h"
 #include "gameflow/quality/QualityManager.h"
 #include "gameflow/settings/SettingsManager.h"
 #include "interaction/effects/Variation.h"
@@ -7,6 +9,7 @@
 #include "platform/core/Application.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Image.h"
 #include "world/environment/EnvironmentParticles.h"
@@ -58,6 +61,38 @@ TEST_F(SwitchYardTest, WakingSwitchesObjectsAndComponentsAndSetsTheRotationAndPa
     EXPECT_FALSE(At<AudioSource>("Yard/Mute").IsEnabled());
     EXPECT_THAT(At("Yard/Post").Forward(), IsNear(Vector3{1, 0, 0}, 1e-4f));
     EXPECT_EQ(Service<Application>().TargetFrameRate, 30);
+
+    At("Yard/Pole").SetEulerAngles({0, 0, -35});
+    RunFrames();
+    EXPECT_THAT(At("Yard/Pole/Flag").Forward(), IsNear(Vector3{0, 0, -1}, 1e-4f));
+    const SceneObject& board = At("Yard/Pole/Board");
+    EXPECT_NEAR(board.Forward().y, 0, 1e-4f);
+    EXPECT_GT(Length(Flattened(board.Forward())), 0.99f);
+
+    const SpriteRenderer& badge = At<SpriteRenderer>("Yard/Badge/Picture");
+    EXPECT_EQ(std::pair(badge.SortingLayer, badge.SortingOrder), std::pair(2, 5));
+}
+
+TEST_F(SwitchYardTest, APopperShrinksAwayAndGrowsBackAndTimeCanBeSlowed) {
+    Util::SetActiveTweened& popper = At<Util::SetActiveTweened>("Yard/Popper");
+    SceneObject& model = At("Yard/Popper/Model");
+    popper.Hide();
+    RunSeconds(0.1f);
+    EXPECT_TRUE(model.ActiveSelf());
+    EXPECT_NE(model.LocalScale().x, 1);
+    RunSeconds(0.2f);
+    EXPECT_FALSE(model.ActiveSelf());
+    popper.Show();
+    EXPECT_TRUE(model.ActiveSelf());
+    RunSeconds(0.3f);
+    EXPECT_THAT(model.LocalScale(), IsNear(Vector3(1), 1e-4f));
+
+    At("Yard/Slow").SetActive(true);
+    RunFrames();
+    EXPECT_EQ(Time::Scale(), 0.5f);
+    At<Timing::SetTimeScale>("Yard/Slow").Pause();
+    RunFrames();
+    EXPECT_EQ(Time::Scale(), 0);
 }
 
 TEST_F(SwitchYardTest, TheLanguageChoosesTheSignTheGreetingAndTheChant) {
@@ -72,6 +107,7 @@ TEST_F(SwitchYardTest, TheLanguageChoosesTheSignTheGreetingAndTheChant) {
         SetLanguage(language);
         EXPECT_EQ(SpriteOf("Yard/Sign"), sprite) << language;
         EXPECT_EQ(Shown("Yard/Greeting"), greeting) << language;
+        EXPECT_EQ(Shown("Yard/Flags"), language == "Maori" ? "Maori" : "Other") << language;
         EXPECT_EQ(At<AudioSource>("Yard/Chant").IsEnabled(), chant) << language;
     }
 }
