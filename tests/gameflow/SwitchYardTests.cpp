@@ -8,6 +8,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Application.h"
 #include "platform/particles/ParticleSystem.h"
+#include "platform/render/GraphicsQuality.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture.h"
@@ -93,6 +94,24 @@ TEST_F(SwitchYardTest, APopperShrinksAwayAndGrowsBackAndTimeCanBeSlowed) {
     At<Timing::SetTimeScale>("Yard/Slow").Pause();
     RunFrames();
     EXPECT_EQ(Time::Scale(), 0);
+    At("Yard/Slow").SetActive(false);
+    Time::SetScale(1);
+
+    At("Yard/SlowPlay").SetActive(true);
+    RunFrames();
+    EXPECT_EQ(Gameplay::GameplayManager::CurrentRound()->TimeScale, 0.25f);
+}
+
+TEST_F(SwitchYardTest, AJingleFadesInAndOut) {
+    At("Yard/Jingle").SetActive(true);
+    const AudioSource& jingle = At<AudioSource>("Yard/Jingle");
+    EXPECT_EQ(jingle.Volume, 0);
+    RunSeconds(0.25f);
+    EXPECT_THAT(jingle.Volume, testing::AllOf(testing::Gt(0.2f), testing::Lt(0.75f)));
+    RunSeconds(0.5f);
+    EXPECT_NEAR(jingle.Volume, 0.8f, 1e-4f);
+    RunSeconds(1.35f);
+    EXPECT_NEAR(jingle.Volume, 0, 1e-4f);
 }
 
 TEST_F(SwitchYardTest, TheLanguageChoosesTheSignTheGreetingAndTheChant) {
@@ -124,7 +143,10 @@ TEST_F(SwitchYardTest, TheLowestQualityDropsSmogAndDecorationAndTheNextBringsThe
     EXPECT_TRUE(At<ParticleSystem>("Yard/Smog").IsEnabled());
     EXPECT_FALSE(At("Yard/Pebbles").ActiveSelf());
 
+    EXPECT_EQ(Service<GraphicsQuality>().MaxShaderLod, 200);
+
     SetQuality(Quality::Level::VeryLow);
+    EXPECT_EQ(Service<GraphicsQuality>().MaxShaderLod, 100);
     EXPECT_FALSE(At<ParticleSystem>("Yard/Smog").IsEnabled());
     EXPECT_FALSE(At<Environment::EnvironmentParticles>("Yard/Smog").IsEnabled());
     EXPECT_FALSE(AllRenderersEnabled("Yard/Fern"));
@@ -132,6 +154,7 @@ TEST_F(SwitchYardTest, TheLowestQualityDropsSmogAndDecorationAndTheNextBringsThe
 
     // The pebbles switched their own object off, and still hear of the change.
     SetQuality(Quality::Level::High);
+    EXPECT_EQ(Service<GraphicsQuality>().MaxShaderLod, 300);
     EXPECT_TRUE(At<ParticleSystem>("Yard/Smog").IsEnabled());
     EXPECT_TRUE(AllRenderersEnabled("Yard/Fern"));
     EXPECT_TRUE(At("Yard/Pebbles").ActiveSelf());
