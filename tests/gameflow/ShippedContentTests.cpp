@@ -11,9 +11,11 @@
 #include "interaction/pickups/PickupActions.h"
 #include "interaction/scoring/ScoreParticles.h"
 #include "platform/content/Templates.h"
+#include "platform/content/TypeInfo.h"
 #include "support/SceneTest.h"
 #include "ui/dialogs/DialogShower.h"
 #include "ui/voice/VoiceLineManager.h"
+#include "ui/widgets/UiPlayerToasts.h"
 
 // What the game ships, checked as a whole: each file is found by listing the asset folder, so that a new level or
 // template is covered as soon as it is added.
@@ -39,9 +41,9 @@ std::string WithoutExtension(std::string_view path) {
 }
 
 /// A JSON file that describes objects, not the fields of an asset.
-bool IsTemplate(const std::string& path) {
+bool IsTemplate(const std::string& path, const ContentFiles& files = ShippedFiles()) {
     if (path.starts_with("Scenes/")) return true;
-    const DataNode file = DataNode::Parse(ShippedFiles().Read(path), path);
+    const DataNode file = DataNode::Parse(files.Read(path), path);
     if (!file.IsRecord()) return false;
     return file.Find("Components") || file.Find("Children") || file.Find("Template");
 }
@@ -81,6 +83,22 @@ void Walk(const SceneObject& object, FunctionRef<void(const Component&)> visit) 
     for (int child = 0; child < object.ChildCount(); ++child) Walk(object.Child(child), visit);
 }
 
+/// The components that code adds to objects by itself, and the managers that it makes when they are first asked for.
+std::set<std::string> ComponentsAddedByCode() {
+    std::set<std::string> names;
+    const std::regex add(
+        R"(AddComponent<(?:\w+::)*(\w+)>|class (\w+) : public Singleton::(?:Persistent|Auto)Singleton<)");
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(QUORVEL_SOURCE_DIR)) {
+        if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
+        std::ifstream file(entry.path());
+        const std::string text{std::istreambuf_iterator<char>(file), {}};
+        for (std::sregex_iterator match(text.begin(), text.end(), add), end; match != end; ++match) {
+            names.insert((*match)[(*match)[1].matched ? 1 : 2]);
+        }
+    }
+    return names;
+}
+
 /// Whatever names a term: the key and the file that names it.
 using KeyUses = std::map<std::string, std::set<std::string>>;
 
@@ -90,6 +108,7 @@ void AddKeysOfTemplate(const std::string& name, KeyUses& uses) {
     };
     Walk(Templates::Load(name), [&](const Component& component) {
         if (const auto* text = dynamic_cast<const Localization::LocalizedText*>(&component)) use(text->Key);
+        if (const auto* toast = dynamic_cast<const AddPlayerToast*>(&component)) use(toast->Toast);
         if (const auto* voice = dynamic_cast<const Ui::VoiceLineShower*>(&component)) {
             use(voice->Line.Message);
             use(voice->Identity.Name);
@@ -164,6 +183,58 @@ TEST_F(ShippedContentTest, EveryTemplateAndSceneLoads) {
                                 IsNamedByAnother(name);
             if (!isPart) ADD_FAILURE() << name << ": " << error.what();
         }
+    }
+}
+
+// Every kind of component is put to work by the game's content, by a test's content or by the game's code, so that
+// each is seen working in a scene. The list holds those that the running game never uses, and those still waiting for
+// a use: take a name off it once something uses it.
+TEST_F(ShippedContentTest, EveryComponentIsUsedByTheGameOrATestScene) {
+    const std::set<std::string> unused = {
+        // What the authoring tools run to build content, and the marks that they leave.
+        "ConveyorInletFilter", "EnvironmentEditMode", "EnvironmentPainter", "FieldBehaviour", "Isolines",
+        "LinkToBuildingsFilter", "LinkToConveyorsFilter", "LinkToPipesFilter", "LiquidLandDistanceField", "LiquidPatch",
+        "LiquidShoreDistanceField", "MapLocationProximityField", "PathCollider", "PathFiller", "PathOffsetter",
+        "PathPlacer", "RaycastElevationField", "Route", "SnapToGroundInEditor", "TerrainElevationField",
+        "TerrainGenerator", "TerrainLayerTypeField",
+        // Aids for finding faults.
+        "CircleGizmoDrawer", "DebugLineRenderer", "TouchDragDebug", "TouchVisualization",
+        // Each has a job in the running game, and is still to be given a scene that shows it.
+        "AutoAimTarget", "Buffable", "CameraTarget", "CameraTargetAttacher", "CharacterDialogShower",
+        "EnvironmentFilter", "EnvironmentRendererColor", "EnvironmentRendererValue", "EnvironmentSpawner",
+        "EnvironmentSpriteColor", "LevelExit", "MusicManager", "PathingFilter", "PhysicsQuality",
+        "PooledChildrenCleanup", "ProceduralCellContainer", "ProceduralParticleSystem", "ProceduralSprite",
+        "RaycastFilter", "SizePathingToTerrain", "UiObjectiveArrows", "UiSelectable", "VideoStream"};
+
+    std::set<std::string> used = ComponentsAddedByCode();
+    ContentFiles all;
+    all.AddFolder(Engine::FolderBesideProgram("assets"));
+    all.AddFolder(Engine::FolderBesideProgram("test-assets"));
+    for (const std::string& path : all.List("", ".json")) {
+        if (!IsTemplate(path, all)) continue;
+        try {
+            Walk(Templates::Load(WithoutExtension(path)),
+                 [&](const Component& component) { used.insert(component.DescribedType()->Name); });
+        } catch (const ContentError&) {
+        }
+    }
+    // A base counts as used through any kind of it that is.
+    std::vector<std::unique_ptr<Object>> samples;
+    for (const std::string& name : used) {
+        if (const TypeInfo* type = FindType(name); type && type->IsComponent) samples.push_back(type->Create());
+    }
+    for (const TypeInfo* type : RegisteredTypes()) {
+        if (!type->IsComponent || !type->Construct) continue;
+        const bool isUsed =
+            std::ranges::any_of(samples, [&](const auto& sample) { return type->Instances->Includes(*sample); });
+        EXPECT_NE(isUsed, unused.contains(type->Name))
+            << type->Name
+            << (isUsed ? " is used: take it off the list of those that are not"
+                       : " is used by no content, no test scene and no code");
+    }
+    for (const std::string& name : unused) {
+        const TypeInfo* type = FindType(name);
+        EXPECT_TRUE(type && type->IsComponent) << name << " is listed, but is no component";
     }
 }
 

@@ -105,4 +105,10 @@ const TypeInfo* FindType(std::string_view name) {
     return found == TypesByName().end() ? nullptr : found->second;
 }
 
+std::vector<const TypeInfo*> RegisteredTypes() {
+    std::vector<const TypeInfo*> types;
+    for (const auto& [name, type] : TypesByName()) types.push_back(type);
+    return types;
+}
+
 }

@@ -146,5 +146,7 @@ const TypeInfo& TypeOf() {
 void RegisterType(const TypeInfo& type);
 /// Null for a name that is not registered.
 const TypeInfo* FindType(std::string_view name);
+/// In the order of their names.
+std::vector<const TypeInfo*> RegisteredTypes();
 
 }
