@@ -3,6 +3,7 @@
 #include "characters/control/ControllableAnimator.h"
 #include "characters/control/GlidingSpawners.h"
 #include "characters/control/PlayerController.h"
+#include "gameflow/scenes/LevelExit.h"
 #include "interaction/portals/Portal.h"
 #include "interaction/portals/PortalManager.h"
 #include "platform/animation/Animator.h"
@@ -65,6 +66,16 @@ TEST_F(CreatureYardTest, AFlagMakesTheNearestPortalTheCheckpointOnce) {
     Creature().SetLastUsedPortal(start);
     flag.Activate();
     EXPECT_EQ(Creature().LastUsedPortal(), start);
+}
+
+TEST_F(CreatureYardTest, TheCreatureLeavesTheIslandInASparkle) {
+    const Vector3 where = Position();
+    At<Levels::LevelExit>("Yard/Exit").ActivateWithDelay(0.5f);
+    RunSeconds(0.4f);
+    EXPECT_TRUE(Manager().Selected());
+    RunSeconds(0.2f);
+    EXPECT_FALSE(Manager().Selected());
+    EXPECT_THAT(At("Departure").Position(), IsNear(where, 1e-3f));
 }
 
 TEST_F(CreatureYardTest, AMachineWalksOutOfItsGateWithoutBeingPushed) {
