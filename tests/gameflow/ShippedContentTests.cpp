@@ -202,9 +202,9 @@ TEST_F(ShippedContentTest, EveryComponentIsUsedByTheGameOrATestScene) {
         // Each has a job in the running game, and is still to be given a scene that shows it.
         "AutoAimTarget", "Buffable", "CameraTarget", "CameraTargetAttacher", "CharacterDialogShower",
         "EnvironmentFilter", "EnvironmentRendererColor", "EnvironmentRendererValue", "EnvironmentSpawner",
-        "EnvironmentSpriteColor", "MusicManager", "PathingFilter", "PhysicsQuality", "PooledChildrenCleanup",
-        "ProceduralCellContainer", "ProceduralParticleSystem", "ProceduralSprite", "RaycastFilter",
-        "SizePathingToTerrain", "UiObjectiveArrows", "UiSelectable", "VideoStream"};
+        "EnvironmentSpriteColor", "PathingFilter", "PooledChildrenCleanup", "ProceduralCellContainer",
+        "ProceduralParticleSystem", "ProceduralSprite", "SizePathingToTerrain", "UiObjectiveArrows", "UiSelectable",
+        "VideoStream"};
 
     std::set<std::string> used = ComponentsAddedByCode();
     ContentFiles all;

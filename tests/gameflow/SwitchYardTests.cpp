@@ -7,7 +7,9 @@
 #include "interaction/effects/Variation.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Application.h"
+#include "platform/core/Time.h"
 #include "platform/particles/ParticleSystem.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/GraphicsQuality.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
@@ -62,6 +64,12 @@ TEST_F(SwitchYardTest, WakingSwitchesObjectsAndComponentsAndSetsTheRotationAndPa
     EXPECT_FALSE(At<AudioSource>("Yard/Mute").IsEnabled());
     EXPECT_THAT(At("Yard/Post").Forward(), IsNear(Vector3{1, 0, 0}, 1e-4f));
     EXPECT_EQ(Service<Application>().TargetFrameRate, 30);
+    EXPECT_EQ(Service<Clock>().PhysicsStep, 0.025f);
+    EXPECT_EQ(Service<Clock>().MaxFrameTime, 0.2f);
+    EXPECT_EQ(Physics::SolverIterations(), 4);
+    EXPECT_THROW(At("Yard/Copy"), std::exception);
+    // The keeper has left the yard for the top of the scene, where it outlasts the scene.
+    EXPECT_TRUE(At("Keeper").IsActive());
 
     At("Yard/Pole").SetEulerAngles({0, 0, -35});
     RunFrames();

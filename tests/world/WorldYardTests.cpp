@@ -79,6 +79,7 @@ TEST_F(WorldYardTest, SparksAndFlowersComeOnlyWhereTheirFiltersAllow) {
 
     EXPECT_TRUE(At("Yard/Beds/Low").ActiveSelf());
     EXPECT_FALSE(At("Yard/Beds/High").ActiveSelf());
+    EXPECT_FALSE(At("Yard/Beds/Shaded").ActiveSelf());
 }
 
 TEST_F(WorldYardTest, AnOverlayIsStretchedOverTheLevelAndShown) {
