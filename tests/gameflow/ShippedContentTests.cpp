@@ -203,8 +203,7 @@ TEST_F(ShippedContentTest, EveryComponentIsUsedByTheGameOrATestScene) {
         "AutoAimTarget", "Buffable", "CameraTarget", "CameraTargetAttacher", "CharacterDialogShower",
         "EnvironmentFilter", "EnvironmentRendererColor", "EnvironmentRendererValue", "EnvironmentSpawner",
         "EnvironmentSpriteColor", "PathingFilter", "PooledChildrenCleanup", "ProceduralCellContainer",
-        "ProceduralParticleSystem", "ProceduralSprite", "SizePathingToTerrain", "UiObjectiveArrows", "UiSelectable",
-        "VideoStream"};
+        "ProceduralParticleSystem", "ProceduralSprite", "SizePathingToTerrain", "UiObjectiveArrows", "UiSelectable"};
 
     std::set<std::string> used = ComponentsAddedByCode();
     ContentFiles all;

@@ -1,5 +1,8 @@
 #include "characters/touch/Joystick.h"
+#include "framework/behaviours/VideoStream.h"
+#include "platform/render/Texture.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "support/Devices.h"
@@ -63,6 +66,16 @@ TEST_F(WidgetYardTest, TheReadoutFollowsTheSliderAndThePictureFillsTheScreensHei
     const float height = At<RectTransform>("Yard/Panel/Frame").Size().y;
     ASSERT_GT(height, 600);
     EXPECT_THAT(At("Yard/Panel/Frame/Picture").LocalScale(), IsNear(Vector3(height / 600), 1e-4f));
+}
+
+TEST_F(WidgetYardTest, TheFilmShowsOnItsScreenOnceItPlays) {
+    const RawImage& screen = At<RawImage>("Yard/Panel/Film");
+    EXPECT_EQ(screen.Color, Color::Clear);
+    At<Video::VideoStream>("Yard/Panel/Film").Play();
+    RunSeconds(0.3f);
+    EXPECT_EQ(screen.Color, Color::White);
+    ASSERT_TRUE(screen.Texture);
+    EXPECT_EQ(screen.Texture->Pixels.Size(), Vector2Int(50, 36));
 }
 
 TEST_F(WidgetYardTest, ViewsKeptInABoxJoinTheMenuHidden) {
