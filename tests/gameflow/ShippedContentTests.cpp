@@ -202,8 +202,8 @@ TEST_F(ShippedContentTest, EveryComponentIsUsedByTheGameOrATestScene) {
         // Each has a job in the running game, and is still to be given a scene that shows it.
         "AutoAimTarget", "Buffable", "CameraTarget", "CameraTargetAttacher", "CharacterDialogShower",
         "EnvironmentFilter", "EnvironmentRendererColor", "EnvironmentRendererValue", "EnvironmentSpawner",
-        "EnvironmentSpriteColor", "PathingFilter", "PooledChildrenCleanup", "ProceduralCellContainer",
-        "ProceduralParticleSystem", "ProceduralSprite", "SizePathingToTerrain", "UiObjectiveArrows", "UiSelectable"};
+        "EnvironmentSpriteColor", "PathingFilter", "ProceduralCellContainer", "ProceduralParticleSystem",
+        "ProceduralSprite", "SizePathingToTerrain", "UiObjectiveArrows", "UiSelectable"};
 
     std::set<std::string> used = ComponentsAddedByCode();
     ContentFiles all;

@@ -1,8 +1,10 @@
 #include <set>
 
 #include "characters/ArenaTest.h"
+#include "framework/pools/ObjectPool.h"
 #include "interaction/effects/ColoredMaterial.h"
 #include "interaction/particles/FilteredParticleEmission.h"
+#include "platform/content/Templates.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/PropertyBlock.h"
@@ -80,6 +82,19 @@ TEST_F(WorldYardTest, SparksAndFlowersComeOnlyWhereTheirFiltersAllow) {
     EXPECT_TRUE(At("Yard/Beds/Low").ActiveSelf());
     EXPECT_FALSE(At("Yard/Beds/High").ActiveSelf());
     EXPECT_FALSE(At("Yard/Beds/Shaded").ActiveSelf());
+}
+
+TEST_F(WorldYardTest, ATraysLoadGoesBackToThePoolAndTheRestIsDestroyedWhenItGoes) {
+    const Ref<SceneObject> crate =
+        Pools::ObjectPool::GetAt(&Templates::Load("Props/Crate"), At("Yard/Tray"), At("Yard/Tray").Position(), {});
+    ASSERT_TRUE(crate);
+    const Ref<SceneObject> label = &At("Yard/Tray/Label");
+    At("Yard/Tray").SetActive(false);
+    RunFrames();
+    EXPECT_FALSE(label);
+    ASSERT_TRUE(crate);
+    EXPECT_FALSE(crate->ActiveSelf());
+    EXPECT_EQ(crate->Parent().Get(), &At("Yard/Tray"));
 }
 
 TEST_F(WorldYardTest, AnOverlayIsStretchedOverTheLevelAndShown) {
