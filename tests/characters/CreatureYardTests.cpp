@@ -1,5 +1,7 @@
 #include "characters/ArenaTest.h"
 #include "characters/abilities/Ability.h"
+#include "characters/cameras/CameraController.h"
+#include "characters/cameras/CameraTarget.h"
 #include "characters/control/ControllableAnimator.h"
 #include "characters/control/GlidingSpawners.h"
 #include "characters/control/PlayerController.h"
@@ -66,6 +68,20 @@ TEST_F(CreatureYardTest, AFlagMakesTheNearestPortalTheCheckpointOnce) {
     Creature().SetLastUsedPortal(start);
     flag.Activate();
     EXPECT_EQ(Creature().LastUsedPortal(), start);
+}
+
+TEST_F(CreatureYardTest, TheCameraKeepsANearSentryInFrameUntilItBreaks) {
+    RunSeconds(0.5f);
+    const Ref<Cameras::CameraTarget> mark = At("Yard/Sentry").GetComponentInChildren<Cameras::CameraTarget>();
+    ASSERT_TRUE(mark);
+    EXPECT_TRUE(mark->Active());
+    const auto& framed = Cameras::CameraController::Instance()->Targets();
+    EXPECT_NE(std::ranges::find(framed, mark), framed.end());
+
+    At<Damage::Damageable>("Yard/Sentry").Kill(Creature().Damageable->Damager);
+    EXPECT_FALSE(mark->Host().Parent());
+    RunSeconds(1.5f);
+    EXPECT_EQ(std::ranges::find(framed, mark), framed.end());
 }
 
 TEST_F(CreatureYardTest, TheCreatureLeavesTheIslandInASparkle) {
