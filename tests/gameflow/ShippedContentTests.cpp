@@ -200,10 +200,8 @@ TEST_F(ShippedContentTest, EveryComponentIsUsedByTheGameOrATestScene) {
         // Aids for finding faults.
         "CircleGizmoDrawer", "DebugLineRenderer", "TouchDragDebug", "TouchVisualization",
         // Each has a job in the running game, and is still to be given a scene that shows it.
-        "AutoAimTarget", "Buffable", "CharacterDialogShower", "EnvironmentFilter", "EnvironmentRendererColor",
-        "EnvironmentRendererValue", "EnvironmentSpawner", "EnvironmentSpriteColor", "PathingFilter",
-        "ProceduralCellContainer", "ProceduralParticleSystem", "ProceduralSprite", "SizePathingToTerrain",
-        "UiObjectiveArrows", "UiSelectable"};
+        "AutoAimTarget", "Buffable", "CharacterDialogShower", "PathingFilter", "ProceduralCellContainer",
+        "ProceduralParticleSystem", "ProceduralSprite", "SizePathingToTerrain", "UiObjectiveArrows", "UiSelectable"};
 
     std::set<std::string> used = ComponentsAddedByCode();
     ContentFiles all;
