@@ -7,6 +7,7 @@
 #include "platform/ui/RectTransform.h"
 #include "support/Devices.h"
 #include "support/SceneTest.h"
+#include "ui/input/UiInput.h"
 #include "ui/menus/MenuViewGroup.h"
 
 // The yard of widgets, each seen doing its job on a screen.
@@ -76,6 +77,18 @@ TEST_F(WidgetYardTest, TheFilmShowsOnItsScreenOnceItPlays) {
     EXPECT_EQ(screen.Color, Color::White);
     ASSERT_TRUE(screen.Texture);
     EXPECT_EQ(screen.Texture->Pixels.Size(), Vector2Int(50, 36));
+}
+
+TEST_F(WidgetYardTest, OnlyAMarkedButtonIsSelectedWhileTheMouseIsInUse) {
+    MenuViewGroup& menu = At<MenuViewGroup>("Yard/Menu");
+    Devices::MoveMouse({10, 10});
+    RunFrames();
+    menu.SetSelectedByName("Credits");
+    RunSeconds(0.5f);
+    EXPECT_FALSE(UiInput::Selected());
+    menu.SetSelectedByName("Main");
+    RunSeconds(0.5f);
+    EXPECT_EQ(UiInput::Selected().Get(), &At<Selectable>("Yard/Menu/Main/Play"));
 }
 
 TEST_F(WidgetYardTest, ViewsKeptInABoxJoinTheMenuHidden) {
