@@ -200,8 +200,8 @@ TEST_F(ShippedContentTest, EveryComponentIsUsedByTheGameOrATestScene) {
         // Aids for finding faults.
         "CircleGizmoDrawer", "DebugLineRenderer", "TouchDragDebug", "TouchVisualization",
         // Each has a job in the running game, and is still to be given a scene that shows it.
-        "AutoAimTarget", "Buffable", "CharacterDialogShower", "PathingFilter", "ProceduralCellContainer",
-        "ProceduralParticleSystem", "ProceduralSprite", "SizePathingToTerrain", "UiObjectiveArrows"};
+        "AutoAimTarget", "Buffable", "PathingFilter", "ProceduralCellContainer", "ProceduralParticleSystem",
+        "ProceduralSprite", "SizePathingToTerrain", "UiObjectiveArrows"};
 
     std::set<std::string> used = ComponentsAddedByCode();
     ContentFiles all;
