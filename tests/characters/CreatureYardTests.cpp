@@ -84,6 +84,18 @@ TEST_F(CreatureYardTest, TheCameraKeepsANearSentryInFrameUntilItBreaks) {
     EXPECT_EQ(std::ranges::find(framed, mark), framed.end());
 }
 
+TEST_F(CreatureYardTest, TheAimIsPulledToTheTargetThatWeighsMost) {
+    Creature().Host().SetPosition({0, 0, 0});
+    At("Yard/Dummies").SetActive(true);
+    Devices::VirtualPad pad;
+    pad.SetAxis("righty", -1);
+    RunSeconds(0.3f);
+    ASSERT_THAT(Creature().Avatar->Forward(), IsNear(Vector3{0, 0, 1}, 0.02f));
+    Input().PressAndHold("Fire");
+    RunSeconds(0.5f);
+    EXPECT_GT(Creature().Avatar->Forward().x, 0.05f);
+}
+
 TEST_F(CreatureYardTest, TheCreatureLeavesTheIslandInASparkle) {
     const Vector3 where = Position();
     At<Levels::LevelExit>("Yard/Exit").ActivateWithDelay(0.5f);

@@ -200,7 +200,7 @@ TEST_F(ShippedContentTest, EveryComponentIsUsedByTheGameOrATestScene) {
         // Aids for finding faults.
         "CircleGizmoDrawer", "DebugLineRenderer", "TouchDragDebug", "TouchVisualization",
         // Each has a job in the running game, and is still to be given a scene that shows it.
-        "AutoAimTarget", "Buffable", "PathingFilter", "SizePathingToTerrain", "UiObjectiveArrows"};
+        "Buffable", "PathingFilter", "SizePathingToTerrain", "UiObjectiveArrows"};
 
     std::set<std::string> used = ComponentsAddedByCode();
     ContentFiles all;
