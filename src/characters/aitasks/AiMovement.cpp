@@ -21,14 +21,14 @@ void IAiMovement::Describe(TypeBuilder<IAiMovement>& type) {
 }
 
 void IAiMovement::OnAwake() {
-    agent = Host().GetComponent<AiPather>();
+    _pather = Host().GetComponent<AiPather>();
 }
 
 void IAiMovement::OnStart() {
     if (ShowDebugInfo.Get()) Log::Info("{0}: OnStart", DisplayName());
-    if (!agent) return;
-    agent->Speed = speed.Get();
-    agent->ArrivalDistance = arriveDistance.Get();
+    if (!_pather) return;
+    _pather->Speed = speed.Get();
+    _pather->ArrivalDistance = arriveDistance.Get();
 }
 
 void IAiMovement::OnEnd() {
@@ -38,33 +38,33 @@ void IAiMovement::OnEnd() {
 
 bool IAiMovement::SetDestination(Vector3 destination) {
     if (destination == Vector3()) Log::Warning("'{0}: Destination was set to {1}.", Host().Path(), destination);
-    if (agent) agent->MoveTo(destination);
+    if (_pather) _pather->MoveTo(destination);
     return true;
 }
 
 bool IAiMovement::HasPath() const {
-    return agent && agent->HasPath();
+    return _pather && _pather->HasPath();
 }
 
 Vector3 IAiMovement::Velocity() const {
-    return agent ? agent->Velocity() : Vector3();
+    return _pather ? _pather->Velocity() : Vector3();
 }
 
 bool IAiMovement::HasArrived() const {
-    return agent && agent->HasArrived();
+    return _pather && _pather->HasArrived();
 }
 
 void IAiMovement::Stop() {
     if (ShowDebugInfo.Get()) Log::Info("{0}: Stop", DisplayName());
-    if (agent) agent->Stop();
+    if (_pather) _pather->Stop();
 }
 
 bool IAiMovement::CanMove() const {
-    return agent && agent->CanMove();
+    return _pather && _pather->CanMove();
 }
 
 bool IAiMovement::CanReach(Vector3 point) const {
-    return agent && agent->CanReach(point);
+    return _pather && _pather->CanReach(point);
 }
 
 Vector3 IAiMovement::Position() const {
@@ -89,7 +89,7 @@ std::optional<Vector3> IAiMovement::TryGetNearestWalkablePosition(Vector3 point)
 void IAiGroupMovement::OnStart() {
     GroupMovementTask::OnStart();
     _pathers.clear();
-    for (const Ref<SceneObject>& agent : transforms)
+    for (const Ref<SceneObject>& agent : _agentObjects)
         _pathers.push_back(agent ? agent->GetComponent<AiPather>() : nullptr);
 }
 

@@ -49,7 +49,7 @@ protected:
     /// Where it faces.
     Vector3 Forward() const { return FacingOf(Host()); }
 
-    Ref<AiPather> agent;
+    Ref<AiPather> _pather;
 };
 
 /// What every task that walks several machines shares: their AiPathers, taken when it starts.

@@ -34,14 +34,14 @@ void Flock::Describe(TypeBuilder<Flock>& type) {
 }
 
 TaskStatus Flock::OnUpdate() {
-    for (size_t i = 0; i < transforms.size(); ++i) {
-        if (!transforms[i]) continue;
-        const Vector3 position = transforms[i]->Position();
+    for (size_t i = 0; i < _agentObjects.size(); ++i) {
+        if (!_agentObjects[i]) continue;
+        const Vector3 position = _agentObjects[i]->Position();
         Vector3 alignment, cohesion, separation;
         int32_t count = 0;
-        for (size_t j = 0; j < transforms.size(); ++j) {
-            if (j == i || !transforms[j]) continue;
-            const Vector3 other = transforms[j]->Position();
+        for (size_t j = 0; j < _agentObjects.size(); ++j) {
+            if (j == i || !_agentObjects[j]) continue;
+            const Vector3 other = _agentObjects[j]->Position();
             if (Distance(other, position) >= neighborDistance.Get()) continue;
             alignment += Velocity(j);
             cohesion += other;
@@ -76,25 +76,25 @@ void LeaderFollow::OnReset() {
 }
 
 void LeaderFollow::OnStart() {
-    leaderTransform = leader.Get();
-    if (leaderTransform) prevLeaderPosition = leaderTransform->Position();
+    _leaderObject = leader.Get();
+    if (_leaderObject) _prevLeaderPosition = _leaderObject->Position();
     IAiGroupMovement::OnStart();
 }
 
 TaskStatus LeaderFollow::OnUpdate() {
-    if (!leaderTransform) return TaskStatus::Failure;
-    const Vector3 at = leaderTransform->Position(), facing = FacingOf(*leaderTransform);
+    if (!_leaderObject) return TaskStatus::Failure;
+    const Vector3 at = _leaderObject->Position(), facing = FacingOf(*_leaderObject);
     // Along its whole way since the task began, which is nothing while it has stood still.
-    const Vector3 followPoint = at + Normalized(at - prevLeaderPosition) * leaderBehindDistance.Get();
+    const Vector3 followPoint = at + Normalized(at - _prevLeaderPosition) * leaderBehindDistance.Get();
     const Vector3 own = Host().Position();
-    for (size_t i = 0; i < transforms.size(); ++i) {
-        if (!transforms[i]) continue;
-        const SceneObject& agent = *transforms[i];
+    for (size_t i = 0; i < _agentObjects.size(); ++i) {
+        if (!_agentObjects[i]) continue;
+        const SceneObject& agent = *_agentObjects[i];
         const bool inFront =
             Dot(facing, FacingOf(agent)) < -0.5f && LengthSquared(at - agent.Position()) < aheadDistance.Get();
         SetDestination(
             i, inFront ? own + Normalized(own - at) * aheadDistance.Get()
-                       : followPoint + Separation(transforms, i, neighborDistance.Get(), separationDistance.Get()));
+                       : followPoint + Separation(_agentObjects, i, neighborDistance.Get(), separationDistance.Get()));
     }
     return TaskStatus::Running;
 }
@@ -117,17 +117,17 @@ void Queue::OnReset() {
 TaskStatus Queue::OnUpdate() {
     const Ref<SceneObject> goal = target.Get();
     if (!goal) return TaskStatus::Failure;
-    for (size_t i = 0; i < transforms.size(); ++i) {
-        if (!transforms[i]) continue;
-        const SceneObject& agent = *transforms[i];
+    for (size_t i = 0; i < _agentObjects.size(); ++i) {
+        if (!_agentObjects[i]) continue;
+        const SceneObject& agent = *_agentObjects[i];
         // The velocity drawn out is compared with the others' positions as it stands, as the queues are tuned.
         const Vector3 ahead = Velocity(i) * maxQueueAheadDistance.Get();
         bool blocked = false;
-        for (size_t j = 0; j < transforms.size() && !blocked; ++j)
-            blocked =
-                j != i && transforms[j] && LengthSquared(ahead - transforms[j]->Position()) < maxQueueRadius.Get();
+        for (size_t j = 0; j < _agentObjects.size() && !blocked; ++j)
+            blocked = j != i && _agentObjects[j] &&
+                      LengthSquared(ahead - _agentObjects[j]->Position()) < maxQueueRadius.Get();
         SetDestination(i, blocked ? agent.Position() + FacingOf(agent) * slowDownSpeed.Get() +
-                                        Separation(transforms, i, neighborDistance.Get(), separationDistance.Get())
+                                        Separation(_agentObjects, i, neighborDistance.Get(), separationDistance.Get())
                                   : goal->Position());
     }
     return TaskStatus::Running;

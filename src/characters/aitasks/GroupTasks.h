@@ -38,8 +38,8 @@ protected:
     void OnReset() override;
 
 private:
-    Ref<SceneObject> leaderTransform;
-    Vector3 prevLeaderPosition;  ///< Where the leader stood when it started.
+    Ref<SceneObject> _leaderObject;
+    Vector3 _prevLeaderPosition;  ///< Where the leader stood when it started.
 };
 
 /// Lines its agents up on the way to a target: one that would run into another slows to a creep and steps aside.

@@ -163,7 +163,7 @@ void Pursue::OnReset() {
 void Pursue::OnStart() {
     IAiMovement::OnStart();
     if (const Ref<SceneObject> chased = target.Get()) {
-        targetPosition = chased->Position();
+        _targetPosition = chased->Position();
         SetDestination(Destination(*chased));
     }
 }
@@ -171,7 +171,7 @@ void Pursue::OnStart() {
 Vector3 Pursue::Destination(const SceneObject& chased) {
     const Vector3 at = chased.Position();
     return PredictTarget(targetDistPrediction.Get(), targetDistPredictionMult.Get(), Distance(Position(), at),
-                         Length(Velocity()), at, targetPosition);
+                         Length(Velocity()), at, _targetPosition);
 }
 
 TaskStatus Pursue::OnUpdate() {
@@ -199,14 +199,14 @@ void Evade::OnReset() {
 Vector3 Evade::Destination() {
     const Vector3 at = target.Get()->Position();
     const Vector3 predicted = PredictTarget(targetDistPrediction.Get(), targetDistPredictionMult.Get(),
-                                            Distance(Position(), at), Length(Velocity()), at, targetPosition);
+                                            Distance(Position(), at), Length(Velocity()), at, _targetPosition);
     return Position() + Normalized(Position() - predicted) * lookAheadDistance.Get();
 }
 
 void Evade::OnStart() {
     IAiMovement::OnStart();
     if (const Ref<SceneObject> chaser = target.Get()) {
-        targetPosition = chaser->Position();
+        _targetPosition = chaser->Position();
         SetDestination(Destination());
     }
 }
@@ -232,22 +232,22 @@ void Follow::OnStart() {
     IAiMovement::OnStart();
     const Ref<SceneObject> leader = target.Get();
     // Far enough from where it is that the first tick counts as a move.
-    lastTargetPosition = (leader ? leader->Position() : Vector3()) + Vector3(1) * (moveDistance.Get() + 1);
-    hasMoved = false;
+    _lastTargetPosition = (leader ? leader->Position() : Vector3()) + Vector3(1) * (moveDistance.Get() + 1);
+    _hasMoved = false;
 }
 
 TaskStatus Follow::OnUpdate() {
     const Ref<SceneObject> leader = target.Get();
     if (!leader) return TaskStatus::Failure;
     const Vector3 at = leader->Position();
-    if (Distance(at, lastTargetPosition) >= moveDistance.Get()) {
+    if (Distance(at, _lastTargetPosition) >= moveDistance.Get()) {
         SetDestination(at);
-        lastTargetPosition = at;
-        hasMoved = true;
-    } else if (hasMoved && Distance(Position(), at) < moveDistance.Get()) {
+        _lastTargetPosition = at;
+        _hasMoved = true;
+    } else if (_hasMoved && Distance(Position(), at) < moveDistance.Get()) {
         Stop();
-        hasMoved = false;
-        lastTargetPosition = at;
+        _hasMoved = false;
+        _lastTargetPosition = at;
     }
     return TaskStatus::Running;
 }
@@ -275,7 +275,7 @@ void Cover::OnAwake() {
 }
 
 void Cover::OnStart() {
-    foundCover = false;
+    _foundCover = false;
     const Vector3 origin = Position(), forward = Forward();
     const float yaw = ToEuler(LookRotation(Flattened(forward))).y;
     Vector3 direction = forward;
@@ -285,9 +285,9 @@ void Cover::OnStart() {
         if (const auto hit = Physics::Raycast(origin, direction, reach, availableLayerCovers)) {
             // Back along the normal from beyond the obstacle, to find its far side.
             if (const auto far = hit->Collider->Raycast(hit->Point - hit->Normal * reach, hit->Normal)) {
-                coverPoint = far->Point;
+                _coverPoint = far->Point;
                 SetDestination(far->Point + far->Normal * coverOffset.Get());
-                foundCover = true;
+                _foundCover = true;
                 break;
             }
         }
@@ -298,13 +298,13 @@ void Cover::OnStart() {
 }
 
 TaskStatus Cover::OnUpdate() {
-    if (!foundCover) return TaskStatus::Failure;
+    if (!_foundCover) return TaskStatus::Failure;
     if (!HasArrived()) return TaskStatus::Running;
     if (!lookAtCoverPoint.Get()) return TaskStatus::Success;
     // A machine turns only through its aim, and only across the ground.
     const Ref<Control::Character> character = Host().GetComponent<Control::Character>();
     const SceneObject& facing = character && character->Avatar ? *character->Avatar : Host();
-    const Vector3 forward = Flattened(facing.Forward()), wanted = Flattened(coverPoint - facing.Position());
+    const Vector3 forward = Flattened(facing.Forward()), wanted = Flattened(_coverPoint - facing.Position());
     if (LengthSquared(wanted) < 1e-6f || Angle(forward, wanted) < rotationEpsilon.Get()) {
         LetGoOfAim();
         return TaskStatus::Success;

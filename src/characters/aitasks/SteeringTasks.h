@@ -97,7 +97,7 @@ protected:
 private:
     Vector3 Destination(const SceneObject& chased);
 
-    Vector3 targetPosition;  ///< The target's, at the last prediction.
+    Vector3 _targetPosition;  ///< The target's, at the last prediction.
 };
 
 /// Steps away from where its target is heading, lookAheadDistance at a time, until the target is further than
@@ -120,7 +120,7 @@ protected:
 private:
     Vector3 Destination();
 
-    Vector3 targetPosition;
+    Vector3 _targetPosition;
 };
 
 /// Walks to its target each time it has moved moveDistance, and stops once it is that close to it again. Runs until
@@ -138,8 +138,8 @@ protected:
     void OnReset() override;
 
 private:
-    Vector3 lastTargetPosition;
-    bool hasMoved = false;
+    Vector3 _lastTargetPosition;
+    bool _hasMoved = false;
 };
 
 /// Looks round for the nearest obstacle of availableLayerCovers, one ray every rayStep degrees, and hides on its far
@@ -169,8 +169,8 @@ private:
     /// Takes away the aim that it set while turning.
     void LetGoOfAim();
 
-    Vector3 coverPoint;
-    bool foundCover = false;
+    Vector3 _coverPoint;
+    bool _foundCover = false;
     Ref<AiController> _controller;
     bool _aiming = false;
 };

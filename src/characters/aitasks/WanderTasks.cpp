@@ -13,7 +13,7 @@ bool IAiPausingMovement::PickPoint() {
         const Vector3 candidate = Candidate(direction);
         if (!IsValidDestination(candidate)) continue;
         SetDestination(candidate);
-        hasTarget = true;
+        _hasTarget = true;
         if (Shared<int32_t>* count = Count()) count->Set(count->Get() + 1);
         return true;
     }
@@ -23,21 +23,21 @@ bool IAiPausingMovement::PickPoint() {
 void IAiPausingMovement::StartPausing() {
     IAiMovement::OnStart();
     if (Shared<int32_t>* count = Count()) count->Set(0);
-    destinationReachTime = -1;
-    hasTarget = PickPoint();
+    _destinationReachTime = -1;
+    _hasTarget = PickPoint();
 }
 
 bool IAiPausingMovement::Paused() {
     const float now = Time::Now();
-    if (destinationReachTime == -1) {
-        destinationReachTime = now;
-        pauseTime = Random::Range(minPauseDuration.Get(), maxPauseDuration.Get());
+    if (_destinationReachTime == -1) {
+        _destinationReachTime = now;
+        _pauseTime = Random::Range(minPauseDuration.Get(), maxPauseDuration.Get());
     }
-    return now < destinationReachTime + pauseTime;
+    return now < _destinationReachTime + _pauseTime;
 }
 
 TaskStatus IAiPausingMovement::UpdatePausing() {
-    if (hasTarget && !HasArrived() && CanMove()) return TaskStatus::Running;
+    if (_hasTarget && !HasArrived() && CanMove()) return TaskStatus::Running;
     const Shared<int32_t>* count = Count();
     const bool done = CountMax() >= 0 && count && count->Get() >= CountMax();
     if (maxPauseDuration.Get() <= 0) {
@@ -47,7 +47,7 @@ TaskStatus IAiPausingMovement::UpdatePausing() {
     }
     if (Paused()) return TaskStatus::Running;
     if (done) return TaskStatus::Success;
-    if (PickPoint()) destinationReachTime = -1;
+    if (PickPoint()) _destinationReachTime = -1;
     return TaskStatus::Running;
 }
 
@@ -64,17 +64,17 @@ void Loiter::Describe(TypeBuilder<Loiter>& type) {
 
 void Loiter::OnAwake() {
     IAiPausingMovement::OnAwake();
-    startingPosition = Position();
+    _startingPosition = Position();
 }
 
 void Loiter::OnStart() {
-    if (loiterOrigin == LoiterOrigin::CurrentPosition) startingPosition = Position();
+    if (loiterOrigin == LoiterOrigin::CurrentPosition) _startingPosition = Position();
     StartPausing();
 }
 
 Vector3 Loiter::Candidate(Vector3&) {
     const Vector2 offset = Random::InsideUnitCircle() * loiterRadius.Get();
-    return startingPosition + Vector3(offset.x, 0, offset.y);
+    return _startingPosition + Vector3(offset.x, 0, offset.y);
 }
 
 void Wander::Describe(TypeBuilder<Wander>& type) {
@@ -165,8 +165,8 @@ void Patrol::OnStart() {
     } else if (InitialWaypoint == PatrolInitialWaypoint::Random) {
         first = RandomOtherIndex();
     }
-    waypointReachedTime = std::numeric_limits<float>::lowest();
-    waypointPauseDuration = 0;
+    _waypointReachedTime = std::numeric_limits<float>::lowest();
+    _waypointPauseDuration = 0;
     waypointDirection = 1;
     patrolCycles = 0;
     waypointsLeftInCycle = static_cast<int32_t>(list.size());
@@ -179,12 +179,12 @@ TaskStatus Patrol::OnUpdate() {
     if (waypointIndex >= static_cast<int32_t>(list.size()) || !list[waypointIndex]) return TaskStatus::Failure;
     if (!HasArrived()) return TaskStatus::Running;
     const float now = Time::Now();
-    if (waypointReachedTime == std::numeric_limits<float>::lowest()) {
-        waypointReachedTime = now;
-        waypointPauseDuration = std::max(0.0f, Random::Range(waypointPauseMin.Get(), waypointPauseMax.Get()));
+    if (_waypointReachedTime == std::numeric_limits<float>::lowest()) {
+        _waypointReachedTime = now;
+        _waypointPauseDuration = std::max(0.0f, Random::Range(waypointPauseMin.Get(), waypointPauseMax.Get()));
     }
-    if (now < waypointReachedTime + waypointPauseDuration) return TaskStatus::Running;
-    waypointReachedTime = std::numeric_limits<float>::lowest();
+    if (now < _waypointReachedTime + _waypointPauseDuration) return TaskStatus::Running;
+    _waypointReachedTime = std::numeric_limits<float>::lowest();
     if (--waypointsLeftInCycle <= 0) {
         ++patrolCycles;
         waypointsLeftInCycle = static_cast<int32_t>(list.size());
@@ -226,7 +226,7 @@ TaskStatus Search::OnUpdate() {
         if (maxPauseDuration.Get() <= 0) {
             PickPoint();
         } else if (!Paused() && PickPoint()) {
-            destinationReachTime = -1;
+            _destinationReachTime = -1;
         }
     }
 

@@ -35,9 +35,9 @@ protected:
     /// Draws the pause on the first tick after arriving. True until it has passed.
     bool Paused();
 
-    float pauseTime = 0;
-    float destinationReachTime = -1;  ///< -1: not yet reached.
-    bool hasTarget = false;
+    float _pauseTime = 0;
+    float _destinationReachTime = -1;  ///< -1: not yet reached.
+    bool _hasTarget = false;
 };
 
 /// Walks to random points within loiterRadius of where it started.
@@ -59,7 +59,7 @@ protected:
     int32_t CountMax() const override { return loiterCountMax.Get(); }
 
 private:
-    Vector3 startingPosition;
+    Vector3 _startingPosition;
 };
 
 /// Walks to random points ahead, each a little off the way that it faces.
@@ -111,8 +111,8 @@ private:
     int32_t patrolCycles = 0;
     int32_t waypointsLeftInCycle = 0;
     int32_t waypointIndex = 0;
-    float waypointReachedTime = std::numeric_limits<float>::lowest();
-    float waypointPauseDuration = 0;
+    float _waypointReachedTime = std::numeric_limits<float>::lowest();
+    float _waypointPauseDuration = 0;
     int32_t waypointDirection = 1;
 };
 

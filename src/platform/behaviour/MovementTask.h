@@ -30,17 +30,17 @@ public:
     virtual bool SetDestination(size_t agent, Vector3 destination) = 0;
     virtual Vector3 Velocity(size_t agent) const = 0;
 
-    size_t AgentCount() const { return transforms.size(); }
+    size_t AgentCount() const { return _agentObjects.size(); }
 
 protected:
     void OnStart() override {
-        transforms.clear();
-        for (const auto& agent : agents) transforms.push_back(agent.Get());
+        _agentObjects.clear();
+        for (const auto& agent : agents) _agentObjects.push_back(agent.Get());
     }
     void OnReset() override { agents.clear(); }
 
     /// Index-aligned with `agents`; a destroyed agent's tests false.
-    std::vector<Ref<SceneObject>> transforms;
+    std::vector<Ref<SceneObject>> _agentObjects;
 };
 
 }
