@@ -174,21 +174,8 @@ void PathStripSettings::Describe(TypeBuilder<PathStripSettings>& type) {
         .Field("ConstrainedHeight", &PathStripSettings::ConstrainedHeight);
 }
 
-PathStripSettings PathMesher::StripSettings() const {
-    return {.Width = Width,
-            .UvScale = UvScale,
-            .UvOffset = UvOffset,
-            .FadeInDistance = FadeInDistance,
-            .FadeOutDistance = FadeOutDistance,
-            .FadeWhenClosed = FadeWhenClosed,
-            .ConformToTerrain = ConformToTerrain,
-            .TerrainHeightOffset = TerrainHeightOffset,
-            .ConstrainHeight = ConstrainHeight,
-            .ConstrainedHeight = ConstrainedHeight};
-}
-
 PathStrip PathMesher::BuildStrip(FunctionRef<float(Vector3)> groundAt) const {
-    return BuildPathStrip(Path->Points, Path->Closed, Path->Resolution, StripSettings(), groundAt);
+    return BuildPathStrip(Path->Points, Path->Closed, Path->Resolution, *this, groundAt);
 }
 
 PathStrip BuildPathStrip(std::span<const Vector3> points, bool closed, int32_t resolution,

@@ -85,13 +85,13 @@ struct PathStrip {
     std::vector<std::array<uint32_t, 4>> Quads;
 };
 
-/// What a mesher's strip is made with. Its fields are named as the mesher's.
+/// What a mesher's strip is made with: the mesher's own fields, which the baker also writes for a trail.
 struct PathStripSettings {
     float Width = 1;
-    Vector2 UvScale{1, 1};
+    Vector2 UvScale{1, 1};  ///< x: texture units for each unit along the path; y: across it.
     Vector2 UvOffset;
-    float FadeInDistance = 0;
-    float FadeOutDistance = 0;
+    float FadeInDistance = 0;   ///< Over which the strip's alpha rises from its start.
+    float FadeOutDistance = 0;  ///< Over which it falls to its end.
     bool FadeWhenClosed = false;
     bool ConformToTerrain = false;
     float TerrainHeightOffset = 0.01f;
@@ -108,7 +108,7 @@ PathStrip BuildPathStrip(std::span<const Vector3> points, bool closed, int32_t r
                          const PathStripSettings& settings, FunctionRef<float(Vector3)> groundAt);
 
 /// Lays a strip along a path.
-class PathMesher : public PathMesh {
+class PathMesher : public PathMesh, public PathStripSettings {
 public:
     enum class HeightSpace { Self, World };
 
@@ -116,7 +116,6 @@ public:
     static constexpr float ControlPointDistanceTolerance = 0.01f;
 
     float SegmentLength = 1;
-    float Width = 1;
     float Offset = 0;
     float OffsetScale = 1;
     float OffsetMin = 0;
@@ -127,12 +126,7 @@ public:
     int32_t CrossSectionVertexCount = 2;
     Curve CrossSection;
     float Height = 0.25f;
-    Vector2 UvScale{1, 1};  ///< x: texture units for each unit along the path; y: across it.
-    Vector2 UvOffset;
     float TilingLength = 1;
-    float FadeInDistance = 0;   ///< Over which the strip's alpha rises from its start.
-    float FadeOutDistance = 0;  ///< Over which it falls to its end.
-    bool FadeWhenClosed = false;
     bool UseColorForDistance = false;
     Gradient ColorForDistance;
     bool UseColorForCrossSection = false;
@@ -150,18 +144,12 @@ public:
     Gradient ColorForField;
     float ColorFieldMaxValue = 10;
     float MaxControlPointDistance = 10;
-    bool ConformToTerrain = false;
-    float TerrainHeightOffset = 0.01f;
-    bool ConstrainHeight = false;
-    float ConstrainedHeight = 0;
     HeightSpace ConstrainHeightSpace = HeightSpace::Self;
 
     static void Describe(TypeBuilder<PathMesher>& type);
 
     Ref<Texture> ColorForTerrainLayerTexture() const;
 
-    /// The fields that a strip honours: its width, texture coordinates, fades and height.
-    PathStripSettings StripSettings() const;
     /// Along `Path`, in its space.
     PathStrip BuildStrip(FunctionRef<float(Vector3)> groundAt) const;
 };
