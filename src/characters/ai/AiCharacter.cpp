@@ -1,6 +1,7 @@
 #include "characters/ai/AiCharacter.h"
 
 #include "characters/cameras/CameraController.h"
+#include "framework/math/MathUtil.h"
 #include "framework/pools/ObjectPool.h"
 #include "interaction/damage/Damageable.h"
 #include "platform/behaviour/BehaviourTree.h"
@@ -49,7 +50,7 @@ void AiCharacter::OnDestroy() {
 void AiCharacter::UpdateSliced() {
     const Ref<Cameras::CameraController> camera = Cameras::CameraController::Instance();
     if (!CanHibernate || !camera || (Damageable && Damageable->IsDestroyed())) return;
-    const bool hibernate = Length(Flattened(Host().Position() - camera->Focus())) >= HibernateDistance;
+    const bool hibernate = VectorExtensions::LateralDistanceTo(camera->Focus(), Host().Position()) >= HibernateDistance;
     if (hibernate == _hibernating) return;
 
     SceneObject& host = Host();
