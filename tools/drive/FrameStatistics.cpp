@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <ctime>
 #include <fstream>
 #include <numeric>
 
@@ -19,6 +20,21 @@ double ResidentMegabytes() {
     uint64_t totalPages = 0, residentPages = 0;
     std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
     return static_cast<double>(residentPages * sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+/// Since the kernel started the process, so that loading the program and its libraries counts too. The start is
+/// known to the clock's tick (10 ms).
+double MillisecondsSinceStart() {
+    std::ifstream stat("/proc/self/stat");
+    std::string field;
+    std::getline(stat, field, ')');                              // the name in brackets may hold blanks
+    for (int number = 3; number <= 22; ++number) stat >> field;  // the 22nd is the start, in clock ticks
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    const double startTicks = std::strtod(field.c_str(), nullptr);
+    return (static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9 -
+            startTicks / static_cast<double>(sysconf(_SC_CLK_TCK))) *
+           1000;
 }
 
 }
@@ -49,6 +65,7 @@ void FrameStatistics::Measure(FunctionRef<void()> frame) {
     _totals.SimulationMs.push_back(ms - (render.DriverSeconds - before.DriverSeconds) * 1000);
     _totals.MostDrawCalls = std::max(_totals.MostDrawCalls, render.DrawCalls - before.DrawCalls);
     _totals.MostTriangles = std::max(_totals.MostTriangles, render.Triangles - before.Triangles);
+    _sinceLastFrame = Stopwatch();
     if (std::exchange(_hasLoaded, false)) {
         _totals.LongestLoadMs = std::max(_totals.LongestLoadMs, Service<SceneLoader>().BusySeconds() * 1000);
     }
@@ -62,13 +79,14 @@ std::string FrameStatistics::Report() {
     return fmt::format(
         R"({{"frames":{},"sim_ms_mean":{:.3f},"sim_ms_p99":{:.3f},"frame_ms_mean":{:.3f},"draw_calls_max":{},)"
         R"("triangles_max":{},"allocations_per_frame":{:.2f},"play_allocations_per_frame":{:.2f},)"
-        R"("load_ms_max":{:.1f},"rss_mb":{:.1f},)"
+        R"("load_ms_max":{:.1f},"rss_mb":{:.1f},"started_ms":{:.0f},)"
         R"("state_hash":"{:016x}"}})",
         simulation.size(), std::reduce(simulation.begin(), simulation.end()) / frames,
         simulation.empty() ? 0 : simulation[(simulation.size() * 99 + 99) / 100 - 1], totals.FrameMs / frames,
         totals.MostDrawCalls, totals.MostTriangles, totals.Allocations / frames,
         static_cast<double>(totals.PlayAllocations) / static_cast<double>(std::max<uint64_t>(totals.PlayFrames, 1)),
-        totals.LongestLoadMs, ResidentMegabytes(), StateHash());
+        totals.LongestLoadMs, ResidentMegabytes(), MillisecondsSinceStart() - _sinceLastFrame.Seconds() * 1000,
+        StateHash());
 }
 
 }

@@ -5,6 +5,7 @@
 
 #include "platform/core/FunctionRef.h"
 #include "platform/core/Object.h"
+#include "platform/core/Stopwatch.h"
 
 namespace Corvantis::Drive {
 
@@ -28,6 +29,7 @@ private:
 
     Totals _totals;
     bool _hasLoaded = false;
+    Stopwatch _sinceLastFrame;
 };
 
 }
