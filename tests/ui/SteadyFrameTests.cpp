@@ -1,8 +1,12 @@
+#include "characters/players/Player.h"
+#include "characters/quorvel/QuorvelManager.h"
 #include "gameflow/gameplay/GameplayManager.h"
+#include "gameflow/gameplay/GameplayRound.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Label.h"
 #include "support/Allocations.h"
+#include "support/Devices.h"
 #include "support/SceneTest.h"
 #include "ui/dialogs/DialogCharacter.h"
 #include "ui/dialogs/DialogManager.h"
@@ -30,6 +34,30 @@ TEST_F(SteadyFrameTest, APlayingRoundAndItsHudAllocateNothing) {
     ASSERT_TRUE(RunUntil([] { return At<MenuViewGroup>("Hud").SelectedName() == "Playing"; }));
     RunSeconds(3);
     EXPECT_EQ(AllocationsOver(120), 0);
+}
+
+TEST_F(SteadyFrameTest, ACreatureRunningRoundAndRoundAllocatesNothing) {
+    // Its ground probes, its speed limits by what lies ahead, its footsteps and the camera's ray all run each step.
+    LoadScene(R"({ "Name": "Arena", "Template": "Tests/Arena" })");
+    ASSERT_TRUE(RunUntil([] { return Gameplay::GameplayRound::Player()->HasControlled(); }));
+    float travelled = 0;
+    const auto lap = [&] {
+        size_t allocations = 0;
+        for (const char* key : {"D", "W", "A", "S"}) {
+            const Vector3 start = Creatures::QuorvelManager::Instance()->Selected()->Host().Position();
+            Devices::SetKey(key, true);
+            allocations += AllocationsOver(20);
+            Devices::SetKey(key, false);
+            travelled += Distance(start, Creatures::QuorvelManager::Instance()->Selected()->Host().Position());
+        }
+        return allocations;
+    };
+    RunSeconds(2);
+    // Until the pool holds as many footsteps' dust and sounds as are ever out at once.
+    for (int laps = 0; laps < 4; ++laps) lap();
+    travelled = 0;
+    EXPECT_EQ(lap() + lap(), 0);
+    EXPECT_GT(travelled, 8);
 }
 
 TEST_F(SteadyFrameTest, ALineSpokenAgainAllocatesNothingForItsLetters) {
