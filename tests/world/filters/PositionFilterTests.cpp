@@ -1,4 +1,5 @@
 #include "platform/navigation/NavigationGraph.h"
+#include "support/Allocations.h"
 #include "world/environment/EnvironmentManager.h"
 #include "world/environment/EnvironmentTest.h"
 #include "world/filters/PositionFilters.h"
@@ -298,6 +299,41 @@ TEST_F(PositionFilterTest, AFilteredSwitchTurnsOnOnlyTheChildrenWhosePlacesPass)
 
     LoadScene(sower(false));
     EXPECT_FALSE(At("Sower/Low").ActiveSelf() || At("Sower/High").ActiveSelf());
+}
+
+// Spawners and cells ask the filters many times for each thing that they place, so a question must not allocate.
+class SteadyFilterTest : public Environment::EnvironmentTest {};
+
+TEST_F(SteadyFilterTest, QueriesOfTheFiltersAndTheMapAllocateNothing) {
+    Load(R"({ "Name": "Floor", "Layer": "Ground", "Components": [{ "Type": "BoxCollider", "Size": [100, 1, 100] }] },
+        { "Name": "Filters", "Components": [
+            { "Type": "HeightFilter", "HeightRange": [-5, 5] },
+            { "Type": "ProximityFilter", "Radius": 0.2, "Offset": [0, 3, 0], "Mask": ["Ground"] },
+            { "Type": "RaycastFilter", "LayerMask": ["Ground"], "PassIfHits": true },
+            { "Type": "TerrainHeightFilter" },
+            { "Type": "EnvironmentFilter", "SpawnableRange": [0, 0.5] }] })");
+    Pollute(1, 0);
+    FilterList filters;
+    for (const Ref<PositionFilter>& filter : At("Filters").GetComponents<PositionFilter>()) filters.push_back(filter);
+    const auto ask = [&](float x) {
+        const Vector3 point(x, 0.5f, x / 3);
+        return std::pair(CombinedProbability(filters, point),
+                         Environment::EnvironmentManager::StateAt(point).Pollution);
+    };
+    ask(0);
+
+    const size_t before = AllocationCount();
+    int passed = 0;
+    float mostPollution = 0;
+    for (float x = -30; x <= 30; x += 0.5f) {
+        const auto [probability, pollution] = ask(x);
+        passed += probability > 0;
+        mostPollution = std::max(mostPollution, pollution);
+    }
+    EXPECT_EQ(AllocationCount() - before, 0);
+    EXPECT_GT(passed, 30);
+    EXPECT_LT(passed, 100);
+    EXPECT_GT(mostPollution, 0.9f);
 }
 
 }
