@@ -321,7 +321,7 @@ void ProceduralGrid::PruneInactiveCells() {
             const Ref<ProceduralCell> cell = cells[index];
             if (!cell || cell->IsActive()) continue;
             ListExtensions::FastRemoveAt(cells, index);
-            _cellLookup->erase(cell->Address);
+            if (const auto found = _cellLookup->find(cell->Address); found != _cellLookup->end()) ForgetEntry(found);
             CleanupCell(cell);
         }
         return;
@@ -341,7 +341,7 @@ void ProceduralGrid::RemoveCell(Ref<ProceduralCell> cell) {
     if (cell) {
         EnsureCellLookup();
         if (const auto found = _cellLookup->find(cell->Address); found != _cellLookup->end() && found->second == cell)
-            _cellLookup->erase(found);
+            ForgetEntry(found);
     }
     CleanupCell(cell);
 }
@@ -404,7 +404,20 @@ void ProceduralGrid::RegisterCell(Ref<ProceduralCell> cell) {
     EnsureExistingCells();
     _cells->push_back(cell);
     EnsureCellLookup();
-    (*_cellLookup)[cell->Address] = cell;
+    if (_spareEntries.empty()) {
+        (*_cellLookup)[cell->Address] = cell;
+        return;
+    }
+    AddressMap<Ref<ProceduralCell>>::node_type entry = std::move(_spareEntries.back());
+    _spareEntries.pop_back();
+    entry.key() = cell->Address;
+    entry.mapped() = cell;
+    _cellLookup->insert(std::move(entry));
+}
+
+void ProceduralGrid::ForgetEntry(AddressMap<Ref<ProceduralCell>>::iterator entry) {
+    _spareEntries.push_back(_cellLookup->extract(entry));
+    _spareEntries.back().mapped() = nullptr;
 }
 
 void ProceduralGrid::DestroyAllCells() {

@@ -184,10 +184,14 @@ private:
     void Start() override;
     void LateUpdate() override;
     void OnDrawGizmos() override;
+    void ForgetEntry(AddressMap<Ref<ProceduralCell>>::iterator entry);
 
     ProceduralCellRange _visibleRange;
     std::optional<std::vector<Ref<ProceduralCell>>> _cells;
     std::optional<AddressMap<Ref<ProceduralCell>>> _cellLookup;
+    /// The look-up's entries for cells that went, which the next cells take over, so that streaming leaves the heap
+    /// alone once the grid has seen as many cells at once as it ever will.
+    std::vector<AddressMap<Ref<ProceduralCell>>::node_type> _spareEntries;
     int32_t _inactiveCells = 0;
     std::optional<Math::Random::XXHash> _hash;
     int32_t _generatedObjectCount = 0;

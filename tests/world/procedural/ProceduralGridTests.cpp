@@ -1,6 +1,7 @@
 #include "framework/pools/ObjectPool.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DiagnosticLines.h"
+#include "support/Allocations.h"
 #include "support/SceneTest.h"
 #include "world/procedural/ProceduralGenerators.h"
 #include "world/procedural/ProceduralGrid.h"
@@ -162,6 +163,19 @@ TEST_F(ProceduralGridTest, ACellThatStreamsOutAndBackHoldsTheSame) {
     EXPECT_EQ(Contents({0, 0}), saved);
     EXPECT_EQ(Contents({0, 1}), seeded);
     EXPECT_TRUE(Contents({1, 0}).empty());
+}
+
+TEST_F(ProceduralGridTest, CellsThatStreamOutAndBackAllocateNothingOnceThePoolHoldsThem) {
+    Load();
+    const auto thereAndBack = [this] {
+        const size_t before = AllocationCount();
+        for (const float x : {48.0f, 96.0f, 48.0f, 0.0f}) LookAt({x, 0, 0});
+        return AllocationCount() - before;
+    };
+    thereAndBack();
+    EXPECT_EQ(thereAndBack(), 0);
+    EXPECT_EQ(Addresses().size(), 9u);
+    EXPECT_EQ(Contents({0, 0}).size(), 3u);
 }
 
 TEST_F(ProceduralGridTest, PruningKeepsTheHiddenCellsSeenLast) {
