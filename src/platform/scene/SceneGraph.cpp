@@ -1,5 +1,7 @@
 #include "platform/scene/internal/SceneGraph.h"
 
+#include <malloc.h>
+
 #include "platform/core/Guard.h"
 #include "platform/scene/internal/Scheduler.h"
 
@@ -251,6 +253,11 @@ void SceneGraph::CollectDestroyed() {
     }
     std::erase_if(_doomed, [&](const Doomed& doomed) { return !doomed.Target || doomed.Time <= now; });
     _destroyed.clear();
+#ifdef __GLIBC__
+    // A whole scene leaves holes all over the heap, which the allocator keeps unless asked; the next scene would be
+    // laid in different ones, and a phone's memory would creep up with each level.
+    if (std::exchange(_hasReleasedScene, false)) malloc_trim(0);
+#endif
 }
 
 void SceneGraph::UnloadScene() {
@@ -259,6 +266,7 @@ void SceneGraph::UnloadScene() {
 
 void SceneGraph::ActivateScene(std::unique_ptr<SceneObject> container) {
     _destroyed.push_back(std::exchange(_scene, std::move(container)));
+    _hasReleasedScene = true;
     RefreshActivity(*_scene);
 }
 

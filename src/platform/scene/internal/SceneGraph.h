@@ -63,6 +63,7 @@ private:
     std::vector<Component*> _snapshots;
     std::vector<Doomed> _doomed;
     std::vector<std::unique_ptr<Object>> _destroyed;
+    bool _hasReleasedScene = false;  ///< Among the destroyed, until they are freed.
 };
 
 }
