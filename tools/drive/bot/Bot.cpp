@@ -65,11 +65,16 @@ Bot::Intent Bot::Decide(const GameplayRound& round, Quorvel& creature) {
     return intent;
 }
 
-// The round ends with the last mandatory objective, so that one waits for the optional ones while there is time.
-std::vector<Errand> Bot::OpenErrands(const GameplayRound& round) const {
-    std::vector<Errand> mandatory, optional;
+// The round ends with the last mandatory objective, so that one waits for the optional ones while there is time. Of
+// those, the marked ones (stars) come before the score, which there is always more ground to clean for: the nearest
+// patch would otherwise win over a star across the level every time.
+std::vector<Errand> Bot::OpenErrands(const GameplayRound& round, Ref<Damageable>& spared) const {
+    spared = nullptr;
+    std::vector<Errand> mandatory, marked, optional;
     for (const Ref<Missions::Objective> objective : round.Mission->Objectives()) {
-        if (!objective->Complete()) AddErrands(*objective, objective->IsMandatory() ? mandatory : optional);
+        if (objective->Complete()) continue;
+        const bool isMarked = !objective->Locations().empty();
+        AddErrands(*objective, objective->IsMandatory() ? mandatory : isMarked ? marked : optional);
     }
     const auto isUnavailable = [&](const Errand& errand) {
         return errand.IsDone() || std::ranges::any_of(_postponed, [&](const auto& entry) {
@@ -77,17 +82,23 @@ std::vector<Errand> Bot::OpenErrands(const GameplayRound& round) const {
                });
     };
     std::erase_if(mandatory, isUnavailable);
+    std::erase_if(marked, isUnavailable);
     std::erase_if(optional, isUnavailable);
+    if (!marked.empty()) optional = std::move(marked);
 
     const bool hasTime = round.TimeElapsed() < TimeForOptionals && (round.TimeLimit() <= 0 || round.TimeLeft() > 60);
-    if (mandatory.empty() || (mandatory.size() == 1 && hasTime && !optional.empty())) return optional;
+    if (mandatory.empty()) return optional;
+    if (mandatory.size() == 1 && hasTime && !optional.empty()) {
+        spared = mandatory.front().Target;
+        return optional;
+    }
     return mandatory;
 }
 
 void Bot::Plan(const GameplayRound& round, Quorvel& creature) {
     _nextPlanTime = Time::Now() + PlanInterval;
     _errand.reset();
-    const std::vector<Errand> open = OpenErrands(round);
+    const std::vector<Errand> open = OpenErrands(round, _spared);
 
     std::vector<Ref<Quorvel>> candidates = QuorvelManager::Instance()->Quorvel;
     // The one that it is already changing to comes first, or two could take turns for ever.
@@ -180,6 +191,14 @@ void Bot::Fight(Quorvel& creature, Intent& intent) const {
     intent.Fire = aimPoint || _waypoints.size() < 12;
     const auto special = creature.SpecialAbility();
     intent.Special = special && special->CanActivate() && aimPoint && distanceTo(*aimPoint) < 4.5f && Tapping();
+
+    // Shots and blasts that would reach the spared target are held back.
+    if (_spared && !_spared->IsDestroyed() && intent.Aim != Vector3()) {
+        const Vector3 toSpared = Flattened(_spared->Host().Position() - position);
+        const float along = Dot(toSpared, intent.Aim), across = Length(toSpared - intent.Aim * along);
+        if (along > -1 && along < AttackRange + 3 && across < 2.5f) intent.Fire = false;
+        if (Length(toSpared) < 7) intent.Special = false;
+    }
 }
 
 void Bot::Press(const Intent& intent) {

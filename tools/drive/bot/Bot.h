@@ -6,6 +6,10 @@ namespace Corvantis::Creatures {
 class Quorvel;
 }
 
+namespace Corvantis::Damage {
+class Damageable;
+}
+
 namespace Corvantis::Gameplay {
 class GameplayRound;
 }
@@ -38,7 +42,8 @@ private:
     };
 
     Intent Decide(const Gameplay::GameplayRound& round, Creatures::Quorvel& creature);
-    std::vector<Errand> OpenErrands(const Gameplay::GameplayRound& round) const;
+    /// While it waits for the optional ones, the last mandatory target is the one to leave standing.
+    std::vector<Errand> OpenErrands(const Gameplay::GameplayRound& round, Ref<Damage::Damageable>& spared) const;
     void Plan(const Gameplay::GameplayRound& round, Creatures::Quorvel& creature);
     void Walk(Vector3 position, Intent& intent);
     void Fight(Creatures::Quorvel& creature, Intent& intent) const;
@@ -48,6 +53,7 @@ private:
     Devices& _devices;
     RoutePlanner _planner;
     std::optional<Errand> _errand;
+    Ref<Damage::Damageable> _spared;
     std::vector<Waypoint> _waypoints;
     Creatures::Element _wantedElement = Creatures::Element::None;
     float _nextPlanTime = 0;

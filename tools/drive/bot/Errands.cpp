@@ -3,6 +3,7 @@
 #include "gameflow/missions/Objective.h"
 #include "interaction/damage/Damageable.h"
 #include "interaction/pickups/PickupActions.h"
+#include "interaction/scoring/ScoreParticles.h"
 #include "platform/physics/Collider.h"
 #include "world/environment/EnvironmentManager.h"
 
@@ -25,9 +26,16 @@ Errand ErrandAt(SceneObject& location) {
     return {isTouched ? Errand::Kind::Visit : Errand::Kind::Clean, location};
 }
 
+/// Whether breaking it scores, itself or by the orbs that its wreck gives off, as a crate's does.
+bool ScoresWhenBroken(const Damageable& target) {
+    const Ref<Damage::DestructionEffect> wreck = target.DestructionEffectPrefab;
+    return target.ScoreOnDestruction > 0 ||
+           (wreck && wreck->Host().GetComponentInChildren<Scoring::EmitScoreParticle>(Search::IncludeInactive));
+}
+
 void AddScoring(std::vector<Errand>& errands) {
     for (const Ref<Damageable> target : FindComponents<Damageable>()) {
-        if (target->ScoreOnDestruction > 0) errands.push_back({Errand::Kind::Break, target->Host(), target});
+        if (ScoresWhenBroken(*target)) errands.push_back({Errand::Kind::Break, target->Host(), target});
     }
     for (const auto pickup : FindComponents<Pickups::AddScoreAction>()) {
         errands.push_back({Errand::Kind::Visit, pickup->Host()});

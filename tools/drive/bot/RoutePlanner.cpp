@@ -21,6 +21,10 @@ constexpr float SurveyLifetime = 6;  ///< Seconds, since machines break and hatc
 constexpr float HighestWalk = 0.7f;  ///< Of rise for each unit.
 constexpr float HighestJump = 1.1f;
 constexpr float CreatureRadius = 0.55f;
+/// Of water over the ground: deeper than this, a creature that cannot swim sinks and is sent back, as its
+/// EnvironmentReset's tolerance has it. The cell's height is the ground at its centre, so the margin keeps the bot off
+/// the brink as well.
+constexpr float HighestWade = 0.2f;
 
 }
 
@@ -48,6 +52,7 @@ const RoutePlanner::Cell& RoutePlanner::Surveyed(int index) {
     if (liquids && cell.Height <= LiquidManager::LiquidLevel + 0.1f) {
         cell.IsLava = liquids->GetPreciseLiquidType(ground->Point) == LiquidType::Lava;
         cell.IsWater = !cell.IsLava;
+        cell.IsDeep = cell.IsWater && LiquidManager::LiquidLevel - cell.Height > HighestWade;
     }
 
     std::array<Ref<Collider>, 16> buffer;
@@ -65,7 +70,10 @@ std::optional<float> RoutePlanner::StepCost(int from, int to, Element element) {
     const float distance = Distance(Flattened(PositionOf(from)), Flattened(PositionOf(to)));
     const float rise = there.Height - here.Height;
     // A creature that finds itself in a bad place must still be led out of it.
-    const auto isBarred = [&](const Cell& cell) { return cell.IsBlocked || (cell.IsLava && element != Element::Fire); };
+    const auto isBarred = [&](const Cell& cell) {
+        return cell.IsBlocked || (cell.IsLava && element != Element::Fire) ||
+               (cell.IsDeep && element != Element::Water);
+    };
     if ((isBarred(there) && !isBarred(here)) || rise > HighestJump) return std::nullopt;
 
     const float wading = there.IsWater && element != Element::Water ? 6 : 0;

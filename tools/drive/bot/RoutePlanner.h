@@ -27,7 +27,8 @@ struct RouteGoal {
 };
 
 /// Finds a creature's way over the level, on a grid of one unit that it surveys with rays. Unlike the machines' graph
-/// it knows that creatures jump, swim, cross lava and use teleporters.
+/// it knows that creatures jump, swim, cross lava and use teleporters, and that only one swims and only one crosses
+/// lava.
 class RoutePlanner {
 public:
     /// To the goal that is cheapest to reach; none when there is no way to any.
@@ -43,6 +44,7 @@ private:
         float Shunned = 0;
         bool IsBlocked = false;
         bool IsWater = false;
+        bool IsDeep = false;  ///< Water that only a swimmer crosses.
         bool IsLava = false;
     };
 
