@@ -88,9 +88,16 @@ std::vector<Errand> Bot::OpenErrands(const GameplayRound& round, Ref<Damageable>
 
     const bool hasTime = round.TimeElapsed() < TimeForOptionals && (round.TimeLimit() <= 0 || round.TimeLeft() > 60);
     if (mandatory.empty()) return optional;
-    if (mandatory.size() == 1 && hasTime && !optional.empty()) {
-        spared = mandatory.front().Target;
-        return optional;
+    if (mandatory.size() == 1 && hasTime) {
+        // Nor is the ground round it worth cleaning, which a machine fouls again.
+        const Errand& last = mandatory.front();
+        std::erase_if(optional, [&](const Errand& each) {
+            return (last.Target && each.Target == last.Target) || Distance(each.Position(), last.Position()) < 6;
+        });
+        if (!optional.empty()) {
+            spared = last.Target;
+            return optional;
+        }
     }
     return mandatory;
 }
