@@ -11,7 +11,8 @@ namespace Corvantis::Drive {
 namespace {
 
 constexpr const char* Usage =
-    "usage: quorvel-drive [--seed N] [--fps N] [--size WxH] [--touch] [--draw] SCRIPT [-- game arguments]";
+    "usage: quorvel-drive [--seed N] [--fps N] [--size WxH] [--touch] [--draw] [--listen FILE.wav] SCRIPT "
+    "[-- game arguments]";
 
 /// Points the preference store at a folder of its own for as long as it lives, unless the caller has chosen one.
 class TemporaryStore {
@@ -52,6 +53,7 @@ void Play(const Options& options) {
             throw std::runtime_error(Format("{0}:{1}: {2}: {3}", options.Script, lineNumber, line, error.what()));
         }
     }
+    session.SaveRecording();
 }
 
 int Run(std::span<const std::string> arguments) {

@@ -1,7 +1,10 @@
 #include "drive/Session.h"
 
+#include <fstream>
+
 #include "app/Launch.h"
 #include "drive/Words.h"
+#include "platform/audio/Speakers.h"
 #include "platform/core/Application.h"
 #include "platform/core/Format.h"
 #include "platform/core/Service.h"
@@ -44,6 +47,9 @@ Options Options::Parse(std::span<const std::string> arguments) {
             options.Touch = true;
         } else if (argument == "--draw") {
             options.Draw = true;
+        } else if (argument == "--listen") {
+            options.Listen = value();
+            if (options.Listen.empty()) throw std::invalid_argument("--listen needs a file");
         } else if (options.Script.empty() && !argument.starts_with("--")) {
             options.Script = argument;
         } else {
@@ -60,16 +66,38 @@ Session::Session(const Options& options)
       _engine(EngineOptionsFor(options)),
       _devices(_window, options.Seed) {
     Graphics::SetDrawsScreen(options.Draw);
+    if (!options.Listen.empty()) Service<Speakers>().OpenLoopback();
     StartGame(_window, options.Touch);
 }
 
 void Session::RunFrame(double seconds) {
     if (_isMinimised) return _window.PumpEvents();
+    const double step = seconds > 0 ? seconds : 1.0 / _options.FramesPerSecond;
     _statistics.Measure([&] {
         _window.PumpEvents();
-        _engine.RunFrame(seconds > 0 ? seconds : 1.0 / _options.FramesPerSecond);
+        _engine.RunFrame(step);
         if (_options.Draw) Graphics::Finish();
     });
+    if (_options.Listen.empty()) return;
+    // Each frame hears as much as its time on the clock, so that the sound keeps pace with the game.
+    const size_t before = _heard.size();
+    _heard.resize(before + 2 * static_cast<size_t>(std::lround(Speakers::LoopbackRate * step)));
+    Service<Speakers>().Render(std::span(_heard).subspan(before));
+}
+
+void Session::SaveRecording() const {
+    if (_options.Listen.empty()) return;
+    // A WAV file of 32-bit floating-point samples, in two channels.
+    const auto word = [](uint32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); };
+    const auto half = [](uint16_t value) { return std::string(reinterpret_cast<const char*>(&value), 2); };
+    const auto bytes = static_cast<uint32_t>(_heard.size() * sizeof(float));
+    const std::string header = "RIFF" + word(36 + bytes) + "WAVEfmt " + word(16) + half(3) + half(2) +
+                               word(Speakers::LoopbackRate) + word(Speakers::LoopbackRate * 8) + half(8) + half(32) +
+                               "data" + word(bytes);
+    std::ofstream file(_options.Listen, std::ios::binary);
+    file << header;
+    file.write(reinterpret_cast<const char*>(_heard.data()), bytes);
+    if (!file.flush()) throw std::runtime_error(Format("cannot write {0}", _options.Listen));
 }
 
 bool Session::RunUntil(FunctionRef<bool()> condition, float seconds) {

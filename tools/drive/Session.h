@@ -13,6 +13,7 @@ struct Options {
     Vector2Int Size = Screen::DefaultSize;
     bool Touch = false;
     bool Draw = false;
+    std::string Listen;  ///< A WAV file for what the game plays. Empty: the game is silent.
     std::string Script;  ///< A path, or "-" for standard input.
     std::vector<std::string> GameArguments;
 
@@ -32,6 +33,8 @@ public:
     /// One frame of the script's rate, or of that many seconds. None runs while the window is minimised, as in the
     /// game.
     void RunFrame(double seconds = 0);
+    /// Writes what was heard since the start to the file of `--listen`, if one was given. Throws std::runtime_error.
+    void SaveRecording() const;
     /// Runs frames until the condition, which is tested before each, holds. False when the seconds pass first, or the
     /// game quits.
     bool RunUntil(FunctionRef<bool()> condition, float seconds);
@@ -48,6 +51,7 @@ private:
     Drive::Devices _devices;
     FrameStatistics _statistics;
     bool _isMinimised = false;
+    std::vector<float> _heard;  ///< Left and right in turn.
 };
 
 }

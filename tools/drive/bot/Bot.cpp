@@ -84,6 +84,14 @@ std::vector<Errand> Bot::OpenErrands(const GameplayRound& round, Ref<Damageable>
     std::erase_if(mandatory, isUnavailable);
     std::erase_if(marked, isUnavailable);
     std::erase_if(optional, isUnavailable);
+
+    // What serves a mandatory objective and a marked one at once, as a star that scores does, comes first.
+    std::vector<Errand> both;
+    std::ranges::copy_if(mandatory, std::back_inserter(both), [&](const Errand& each) {
+        return each.Object &&
+               std::ranges::any_of(marked, [&](const Errand& other) { return other.Object == each.Object; });
+    });
+    if (!both.empty()) return both;
     if (!marked.empty()) optional = std::move(marked);
 
     const bool hasTime = round.TimeElapsed() < TimeForOptionals && (round.TimeLimit() <= 0 || round.TimeLeft() > 60);
