@@ -195,12 +195,13 @@ TEST_F(ShippedContentTest, EveryComponentIsUsedByTheGameOrATestScene) {
         "ConveyorInletFilter", "EnvironmentEditMode", "EnvironmentPainter", "FieldBehaviour", "Isolines",
         "LinkToBuildingsFilter", "LinkToConveyorsFilter", "LinkToPipesFilter", "LiquidLandDistanceField", "LiquidPatch",
         "LiquidShoreDistanceField", "MapLocationProximityField", "PathCollider", "PathFiller", "PathOffsetter",
-        "PathPlacer", "RaycastElevationField", "Route", "SnapToGroundInEditor", "TerrainElevationField",
-        "TerrainGenerator", "TerrainLayerTypeField",
+        "PathPlacer", "RaycastElevationField", "Route", "SizePathingToTerrain", "SnapToGroundInEditor",
+        "TerrainElevationField", "TerrainGenerator", "TerrainLayerTypeField",
         // Aids for finding faults.
         "CircleGizmoDrawer", "DebugLineRenderer", "TouchDragDebug", "TouchVisualization",
-        // Each has a job in the running game, and is still to be given a scene that shows it.
-        "Buffable", "PathingFilter", "SizePathingToTerrain", "UiObjectiveArrows"};
+        // Each has a job in the running game, which the tests of pickups, position filters and the playing HUD show in
+        // scenes of their own.
+        "Buffable", "PathingFilter", "UiObjectiveArrows"};
 
     std::set<std::string> used = ComponentsAddedByCode();
     ContentFiles all;
