@@ -106,7 +106,8 @@ TEST_F(PositionFilterTest, AListMultipliesUntilTheFirstZeroAndDrawsOnlyBetweenZe
 
 TEST_F(PositionFilterTest, TheEnvironmentFilterTestsPollutionElevationAndLiquid) {
     using Creatures::Element;
-    using EnvironmentSetUp = FunctionRef<void(EnvironmentFilter&)>;
+    // The table owns its set-ups: a FunctionRef would point at lambdas that are gone once the table is made.
+    using EnvironmentSetUp = std::function<void(EnvironmentFilter&)>;
     const Vector3 west(-30, 0, 0);
     const std::pair<float, EnvironmentSetUp> cases[] = {
         {1, [](EnvironmentFilter&) {}},
@@ -214,7 +215,7 @@ TEST_F(PositionFilterTest, WithoutTerrainTheTerrainDataFilterPassesOnlyWhatItsPr
 
 TEST_F(PositionFilterTest, TheRaycastFilterLooksDownFromItsOwnHeight) {
     const LayerMask ground = LayerMask::Named("Ground");
-    using RaycastSetUp = FunctionRef<void(RaycastFilter&)>;
+    using RaycastSetUp = std::function<void(RaycastFilter&)>;
     struct Case {
         Vector3 Position;
         RaycastSetUp SetUp;
