@@ -9,4 +9,18 @@ scripts/format --check
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset"
 # The sanitize preset has its programs exit with 86 at a fault, so that one is never taken for an expected failure.
-ctest --preset "$preset" --parallel "$(nproc)"
+if ctest --preset "$preset" --parallel "$(nproc)"; then
+    exit 0
+fi
+
+# The leak checker stops every thread before it scans, and on a loaded machine its own tracer now and then crashes
+# while a driver thread is still on its way out. Such a test is run once more; any other failure stands.
+log=build/$preset/Testing/Temporary/LastTest.log
+failed=$(cut -d: -f2 "build/$preset/Testing/Temporary/LastTestsFailed.log")
+crashed=$(awk '/^[0-9]+\/[0-9]+ Testing: / { name = $3 } /LeakSanitizer has encountered a fatal error/ { print name }' "$log" |
+    sort -u)
+if [[ -z $crashed || $(comm -23 <(sort -u <<<"$failed") <(cat <<<"$crashed")) ]]; then
+    exit 1
+fi
+echo "The leak checker itself crashed in: $crashed. Running those once more."
+ctest --preset "$preset" --rerun-failed --output-on-failure
