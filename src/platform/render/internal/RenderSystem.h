@@ -5,6 +5,8 @@
 #include "platform/render/SceneLighting.h"
 #include "platform/render/internal/Painter.h"
 
+#include <memory>
+
 namespace Corvantis {
 
 /// Draws each frame: the cameras with target textures, those on the screen, then the overlay. After that it tells the
@@ -45,7 +47,8 @@ private:
     std::vector<Ref<Renderer>> _seen, _seenBefore;
     DrawList _list;
     std::optional<View> _currentView;  ///< While a camera's OnPostRender runs.
-    RenderTexture _scene;              ///< Stands in for the screen at another size, or with smoothed edges.
+    /// Stands in for the screen at another size, or with smoothed edges, while the quality asks for that.
+    std::unique_ptr<RenderTexture> _scene;
     Mesh _skyDome;
     std::optional<Ref<Material>> _skyMaterial;
 };
