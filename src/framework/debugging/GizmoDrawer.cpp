@@ -5,6 +5,11 @@
 
 namespace Corvantis::Gizmo {
 
+bool ShowsGizmos(GizmoDisplayMode mode, const SceneObject& object) {
+    return mode == GizmoDisplayMode::Always ||
+           (mode != GizmoDisplayMode::None && Service<DiagnosticLines>().IsSelected(object));
+}
+
 void GizmoDrawer::Describe(TypeBuilder<GizmoDrawer>& type) {
     type.Field("Display", &GizmoDrawer::Display);
 }

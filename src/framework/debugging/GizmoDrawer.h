@@ -6,6 +6,9 @@ namespace Corvantis::Gizmo {
 
 enum class GizmoDisplayMode { None, Selected, Always };
 
+/// Whether an object's gizmos show in a mode: always, or while it is selected.
+bool ShowsGizmos(GizmoDisplayMode mode, const SceneObject& object);
+
 class GizmoDrawer : public Component {
 public:
     GizmoDisplayMode Display = GizmoDisplayMode::Selected;

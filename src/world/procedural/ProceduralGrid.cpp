@@ -7,7 +7,6 @@
 #include "framework/pools/ObjectUtil.h"
 #include "gameflow/scenes/LevelManager.h"
 #include "platform/render/Camera.h"
-#include "platform/render/DiagnosticLines.h"
 #include "world/procedural/ProceduralPlacer.h"
 
 namespace Corvantis::Procedural {
@@ -18,112 +17,6 @@ bool Playing() {
     return Service<Application>().IsPlaying;
 }
 
-bool IsSelected(const SceneObject& object) {
-    return Service<DiagnosticLines>().IsSelected(object);
-}
-
-bool ShowsGizmos(GizmoDisplayMode mode, const SceneObject& object) {
-    return mode == GizmoDisplayMode::Always || (mode != GizmoDisplayMode::None && IsSelected(object));
-}
-
-}
-
-ProceduralCellRange ProceduralCellRange::FromBounds(const Bounds& bounds, Vector2 cellSize) {
-    ProceduralCellRange range;
-    range.SetFromBounds(bounds, cellSize);
-    return range;
-}
-
-ProceduralCellRange ProceduralCellRange::FromCircle(Vector3 center, float radius, Vector2 cellSize) {
-    ProceduralCellRange range;
-    range.SetFromCircle(center, radius, cellSize);
-    return range;
-}
-
-void ProceduralCellRange::SetFromBounds(const Bounds& bounds, Vector2 cellSize) {
-    const Vector3 min = bounds.Min(), max = bounds.Max();
-    ColMin = RoundToInt(min.x / cellSize.x);
-    ColMax = RoundToInt(max.x / cellSize.x);
-    RowMin = RoundToInt(min.z / cellSize.y);
-    RowMax = RoundToInt(max.z / cellSize.y);
-}
-
-void ProceduralCellRange::SetFromCircle(Vector3 center, float radius, Vector2 cellSize) {
-    ColMin = RoundToInt((center.x - radius) / cellSize.x);
-    ColMax = RoundToInt((center.x + radius) / cellSize.x);
-    RowMin = RoundToInt((center.z - radius) / cellSize.y);
-    RowMax = RoundToInt((center.z + radius) / cellSize.y);
-}
-
-void ProceduralCellRange::ForEach(FunctionRef<void(ProceduralCellAddress)> visit) const {
-    // Wide counters, so that a range that ends at the largest address still ends.
-    for (int64_t row = RowMin; row <= RowMax; ++row) {
-        for (int64_t col = ColMin; col <= ColMax; ++col) {
-            visit({static_cast<int32_t>(col), static_cast<int32_t>(row)});
-        }
-    }
-}
-
-void ProceduralCellContainer::Describe(TypeBuilder<ProceduralCellContainer>& type) {
-    type.Field("Grid", &ProceduralCellContainer::Grid).Field("Transform", &ProceduralCellContainer::Transform);
-}
-
-void ProceduralCell::Describe(TypeBuilder<ProceduralCell>& type) {
-    type.Base<ProceduralGroup>()
-        .Field("Address", &ProceduralCell::Address)
-        .Field("Timestamp", &ProceduralCell::Timestamp)
-        .Property("IsActive", &ProceduralCell::IsActive)
-        .Operation("Save", &ProceduralCell::Save)
-        .Operation("SnapToGround", &ProceduralCell::SnapToGround);
-}
-
-ProceduralCellData* ProceduralCell::Data() {
-    const Ref<ProceduralGrid> grid = Grid();
-    return grid && grid->GridData ? grid->GridData->TryGetCellData(Address, false) : nullptr;
-}
-
-ProceduralCellData* ProceduralCell::GetData(bool create) {
-    const Ref<ProceduralGrid> grid = Grid();
-    return grid && grid->GridData ? grid->GridData->GetCellData(Address, create) : nullptr;
-}
-
-const std::vector<Ref<ProceduralPlacer>>& ProceduralCell::Placers() {
-    if (!_placers) PopulatePlacers();
-    return *_placers;
-}
-
-void ProceduralCell::PopulatePlacers() {
-    _placers = Host().GetComponentsInChildren<ProceduralPlacer>();
-}
-
-Ref<ProceduralPlacer> ProceduralCell::TryGetPlacer(std::string_view id) {
-    for (const Ref<ProceduralPlacer>& placer : Placers()) {
-        if (placer && placer->Id() == id) return placer;
-    }
-    return nullptr;
-}
-
-void ProceduralCell::OnDrawGizmos() {
-    using Debugging::DebugUtil;
-    const Ref<ProceduralGrid> grid = Grid();
-    if (!grid || !ShowsGizmos(grid->CellGizmos, Host())) return;
-    const bool selected = IsSelected(Host());
-    const Color color = IsInactive() ? Color::Red.WithAlpha(selected ? 1 : 0.5f)
-                        : selected   ? Color::White
-                                     : Color::Cyan.WithAlpha(0.5f);
-    const Vector3 position = Host().Position();
-    DebugUtil::DrawBoundsGizmo(Bounds::FromSize(position, {grid->CellSize.x, grid->CellHeight, grid->CellSize.y}),
-                               color);
-    DebugUtil::DrawPointGizmo(position, color);
-    if (Playing()) DebugUtil::DrawText(position, Address.ToString());
-}
-
-void ProceduralCell::Save() {
-    for (const Ref<ProceduralPlacer>& placer : Placers()) placer->Save();
-}
-
-void ProceduralCell::SnapToGround() {
-    for (const Ref<ProceduralPlacer>& placer : Placers()) placer->SnapToGround();
 }
 
 void ProceduralGrid::Describe(TypeBuilder<ProceduralGrid>& type) {
@@ -253,7 +146,7 @@ void ProceduralGrid::LateUpdate() {
 
 void ProceduralGrid::OnDrawGizmos() {
     using Debugging::DebugUtil;
-    if (!ShowsGizmos(GridGizmos, Host())) return;
+    if (!Gizmo::ShowsGizmos(GridGizmos, Host())) return;
     DebugUtil::DrawBoundsGizmo({Host().Position(), GridBounds.Extents}, Color::Cyan);
     DebugUtil::DrawPointGizmo(Host().Position(), Color::Cyan);
     if (!Playing() || !UseCameraFocus) return;

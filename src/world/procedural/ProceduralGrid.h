@@ -3,7 +3,8 @@
 #include "framework/debugging/GizmoDrawer.h"
 #include "framework/random/HashFunction.h"
 #include "world/generators/Generator.h"
-#include "world/procedural/Procedural.h"
+#include "world/procedural/ProceduralCell.h"
+#include "world/procedural/ProceduralCellRange.h"
 
 namespace Corvantis {
 class Camera;
@@ -16,65 +17,6 @@ using Gizmo::GizmoDisplayMode;
 // For authoring tools; the grid does not read them.
 enum class GridEditTool { None, Paint, Randomize, Erase };
 enum class GridEraseMode { Everything, SinglePlacer };
-
-/// Addresses from a box or a circle in world coordinates. Every bound is included.
-struct ProceduralCellRange {
-    int32_t ColMin = 0, ColMax = 0, RowMin = 0, RowMax = 0;
-
-    static ProceduralCellRange FromBounds(const Bounds& bounds, Vector2 cellSize);
-    static ProceduralCellRange FromCircle(Vector3 center, float radius, Vector2 cellSize);
-    void SetFromBounds(const Bounds& bounds, Vector2 cellSize);
-    void SetFromCircle(Vector3 center, float radius, Vector2 cellSize);
-
-    bool Contains(ProceduralCellAddress address) const {
-        return ColMin <= address.col && address.col <= ColMax && RowMin <= address.row && address.row <= RowMax;
-    }
-    /// Visits the addresses row by row, each row from its lowest column.
-    void ForEach(FunctionRef<void(ProceduralCellAddress)> visit) const;
-};
-
-/// Lets the cells hang below another object than their grid, and still find it.
-class ProceduralCellContainer : public Component {
-public:
-    Ref<ProceduralGrid> Grid;
-    Ref<SceneObject> Transform;  ///< Unset: this object.
-
-    static void Describe(TypeBuilder<ProceduralCellContainer>& type);
-
-    SceneObject& Root() const { return Transform ? *Transform : Host(); }
-};
-
-/// One square of the grid: a group whose generators follow from the seed of its address.
-class ProceduralCell : public ProceduralGroup {
-public:
-    ProceduralCellAddress Address;
-    float Timestamp = 0;  ///< Game time when it was made or last seen.
-
-    static void Describe(TypeBuilder<ProceduralCell>& type);
-
-    Ref<ProceduralCell> Cell() override { return this; }
-    std::string ToString() const override { return Format("Cell [{0}]", Address.ToString()); }
-
-    bool IsActive() const { return Host().ActiveSelf(); }
-    bool IsInactive() const { return !IsActive(); }
-
-    /// The saved data of this cell, never made here.
-    ProceduralCellData* Data();
-    ProceduralCellData* GetData(bool create);
-
-    /// Its active placers, in hierarchy order, collected once.
-    const std::vector<Ref<ProceduralPlacer>>& Placers();
-    void PopulatePlacers();
-    Ref<ProceduralPlacer> TryGetPlacer(std::string_view id);
-    /// Writes every placer's objects into the grid's data.
-    void Save();
-    void SnapToGround();
-
-private:
-    void OnDrawGizmos() override;
-
-    std::optional<std::vector<Ref<ProceduralPlacer>>> _placers;
-};
 
 /// Covers the level with equal cells in x and z. At run time it makes, shows and hides cells around the camera's focus
 /// after every frame's updates, and hands the oldest hidden ones back to the pool.
