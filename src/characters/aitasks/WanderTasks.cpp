@@ -115,7 +115,7 @@ void Patrol::OnReset() {
 }
 
 int32_t Patrol::RandomOtherIndex() const {
-    const auto count = static_cast<int32_t>(waypoints.Get().size());
+    const auto count = static_cast<int32_t>(waypoints.View().size());
     if (count <= 1) return 0;
     // One of the others, each as likely.
     const int32_t drawn = Random::Range(0, count - 1);
@@ -123,7 +123,7 @@ int32_t Patrol::RandomOtherIndex() const {
 }
 
 int32_t Patrol::NextIndex() {
-    const auto count = static_cast<int32_t>(waypoints.Get().size());
+    const auto count = static_cast<int32_t>(waypoints.View().size());
     switch (Method) {
         case PatrolMethod::Loop: return (waypointIndex + 1) % count;
         case PatrolMethod::Yoyo:
@@ -137,7 +137,7 @@ int32_t Patrol::NextIndex() {
 
 bool Patrol::WalkTo(int32_t index) {
     waypointIndex = index;
-    const std::vector<Ref<SceneObject>> list = waypoints.Get();
+    const std::vector<Ref<SceneObject>>& list = waypoints.View();
     if (index >= static_cast<int32_t>(list.size()) || !list[index]) return false;
     SetDestination(list[index]->Position());
     return true;
@@ -149,9 +149,10 @@ void Patrol::OnStart() {
         std::vector<Ref<SceneObject>> children;
         for (const Ref<SceneObject>& child : container->Children())
             if (child->ActiveSelf()) children.push_back(child);
-        waypoints = children;
+        waypoints = std::move(children);
     }
-    const std::vector<Ref<SceneObject>> list = waypoints.Get();
+    const std::vector<Ref<SceneObject>>& list = waypoints.View();
+    const auto count = static_cast<int32_t>(list.size());
     int32_t first = 0;
     if (InitialWaypoint == PatrolInitialWaypoint::Closest) {
         float nearest = Infinity;
@@ -169,12 +170,13 @@ void Patrol::OnStart() {
     _waypointPauseDuration = 0;
     waypointDirection = 1;
     patrolCycles = 0;
-    waypointsLeftInCycle = static_cast<int32_t>(list.size());
+    waypointsLeftInCycle = count;
     WalkTo(first);
 }
 
 TaskStatus Patrol::OnUpdate() {
-    const std::vector<Ref<SceneObject>> list = waypoints.Get();
+    // Read in place: a copy would allocate at every tick. Nothing below reads the list again before it is done with it.
+    const std::vector<Ref<SceneObject>>& list = waypoints.View();
     // Nowhere to go: no waypoints, or the one it walks to has gone.
     if (waypointIndex >= static_cast<int32_t>(list.size()) || !list[waypointIndex]) return TaskStatus::Failure;
     if (!HasArrived()) return TaskStatus::Running;

@@ -40,6 +40,14 @@ T FromBehaviourData(const BehaviourData& data) {
     }
 }
 
+/// What a variable holds as it stands, or an empty value when it holds something else.
+template <class T>
+const T& ViewBehaviourData(const BehaviourData& data) {
+    static const T none{};
+    const T* held = std::get_if<T>(&data);
+    return held ? *held : none;
+}
+
 template <class T>
 BehaviourData ToBehaviourData(const T& value) {
     if constexpr (std::is_same_v<T, int32_t>) {
@@ -88,6 +96,11 @@ public:
     Shared(T value) : _value(std::move(value)) {}
 
     T Get() const { return _variable ? _variable->template Get<T>() : _value; }
+    /// What Get() answers, without a copy, for values that are costly to copy, such as lists. It stays valid until the
+    /// value is next written or, for a variable bound to a property, read.
+    const T& View() const requires(!std::is_same_v<T, int32_t> && !std::is_same_v<T, float>) {
+        return _variable ? Detail::ViewBehaviourData<T>(_variable->Get()) : _value;
+    }
     void Set(T value) {
         if (_variable) {
             _variable->Set(Detail::ToBehaviourData(value));

@@ -3,6 +3,7 @@
 #include "characters/ai/AiPather.h"
 #include "characters/aitasks/WanderTasks.h"
 #include "platform/physics/Rigidbody.h"
+#include "support/Allocations.h"
 
 namespace Corvantis::Ai {
 namespace {
@@ -166,6 +167,39 @@ TEST_F(MovementTaskTest, PatrolVisitsItsWaypointsInOrder) {
     EXPECT_EQ(Ending("Patroller"), TaskStatus::Success);
     EXPECT_THAT(visited, testing::ElementsAre("P0", "P1", "P2", "P1", "P0", "P1"))
         << "there and back, without the waypoint that is off";
+}
+
+// Machines patrol for as long as nothing disturbs them, so a round walked again must leave the heap alone, whether the
+// list of waypoints is the task's own, made from a container's children, or a variable of its tree.
+TEST_F(MovementTaskTest, APatrolWalkingItsRoundAgainAllocatesNothing) {
+    constexpr std::string_view patrol =
+        R"({{ "Type": "Patrol", "InitialWaypoint": "First", {0}: {{ "Variable": "Goal" }}, "speed": 0.8 }})";
+    PlayYard(R"({ "Name": "Route", "Children": [
+                    { "Name": "P0", "Position": [-30, 0.4, -20] }, { "Name": "P1", "Position": [-24, 0.4, -20] },
+                    { "Name": "P2", "Position": [-27, 0.4, -15] }] },)" +
+             Machine("Owner", {-30, 0.4f, -18}, Format(patrol, R"("waypointContainer")"), R"("Goal": "/Route")") + "," +
+             Machine("Sharer", {-30, 0.4f, -22}, Format(patrol, R"("waypoints")"),
+                     R"("Goal": ["/Route/P0", "/Route/P1", "/Route/P2"])"));
+    Start({{"Owner", {-30, 0.4f, -18}}, {"Sharer", {-30, 0.4f, -22}}});
+    const auto round = [&] {
+        const size_t before = AllocationCount();
+        int turns = 0;
+        int32_t last = 0;
+        const Tasks::Movement::Patrol& task =
+            *At<AiCharacter>("Owner").BehaviourTree()->FindTask<Tasks::Movement::Patrol>();
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                if (task.WaypointIndex() != last) ++turns;
+                last = task.WaypointIndex();
+                return turns == 3;
+            },
+            30));
+        return AllocationCount() - before;
+    };
+    round();
+    EXPECT_EQ(round(), 0);
+    EXPECT_FALSE(Ending("Owner"));
+    EXPECT_FALSE(Ending("Sharer"));
 }
 
 TEST_F(MovementTaskTest, LoiterAndWanderStayInRangeAndCountTheirPoints) {
