@@ -5,8 +5,12 @@
 #include "world/filters/PositionFilter.h"
 #include "world/paths/Path.h"
 
-// What is built from a path is built ahead of play and saved with the level, so most of these only carry their
-// settings. The baker builds a mesher's strip.
+// What is built from a path is built ahead of play and saved with the level, and the game never runs these generators:
+// their operations are the base's, which do nothing. Only a mesher's strip is built, by the baker for each land's
+// trail, and the trail reads the mesher's UvScale while it plays; the comment on each class says which of its
+// settings those read. Every other setting is carried: nothing in the game or the baker reads it, and it stays so that
+// a scene or a template that writes it still loads (a field that its type does not describe is an error in the file),
+// with the default that a file may leave out.
 
 namespace Corvantis::Isolines {
 class FieldBehaviour;
@@ -14,6 +18,7 @@ class FieldBehaviour;
 
 namespace Corvantis::Paths {
 
+/// `Path` is what a mesher's strip follows. When and where a generator builds again is carried.
 class PathGenerator : public Generators::Generator {
 public:
     Ref<Paths::Path> Path;
@@ -25,6 +30,8 @@ public:
     static void Describe(TypeBuilder<PathGenerator>& type);
 };
 
+/// Colliders along a path, `Width` wide and `Height` high. They are built ahead of play and saved, so all of its
+/// settings are carried; no content uses one.
 class PathCollider : public PathGenerator {
 public:
     static constexpr float BuildTimeout = 1.0f;  ///< Seconds.
@@ -48,6 +55,9 @@ public:
     static void Describe(TypeBuilder<PathCollider>& type);
 };
 
+/// What the meshers share: the sorting that their renderer is given, whether their mesh also shapes a collider, and the
+/// id of the mesh that they made. All carried: a saved renderer keeps its own sorting, and the trail's draws in the
+/// default one.
 class PathMesh : public PathGenerator {
 public:
     bool UseSortingLayer = true;
@@ -59,7 +69,7 @@ public:
     static void Describe(TypeBuilder<PathMesh>& type);
 };
 
-/// Fills a closed path.
+/// Fills a closed path with a triangulated surface. Built ahead of play and saved, so all carried; no content uses one.
 class PathFiller : public PathMesh {
 public:
     float MaxEdgeLength = 1;
@@ -107,7 +117,9 @@ struct PathStripSettings {
 PathStrip BuildPathStrip(std::span<const Vector3> points, bool closed, int32_t resolution,
                          const PathStripSettings& settings, FunctionRef<float(Vector3)> groundAt);
 
-/// Lays a strip along a path.
+/// Lays a strip along a path. The strip reads the settings of PathStripSettings, and is built in the path's own space
+/// whatever `ConstrainHeightSpace` says; `ColorForTerrainLayerIndex` names the layer of ColorForTerrainLayerTexture.
+/// The rest, which shape a richer mesh (offsets, variations of width, a cross section, tiling and colours), is carried.
 class PathMesher : public PathMesh, public PathStripSettings {
 public:
     enum class HeightSpace { Self, World };
@@ -154,6 +166,8 @@ public:
     PathStrip BuildStrip(FunctionRef<float(Vector3)> groundAt) const;
 };
 
+/// Makes `Path` from `PathToOffset`, moved by `Offset`. Made ahead of play and saved, so all carried; no content uses
+/// one.
 class PathOffsetter : public PathGenerator {
 public:
     Ref<Paths::Path> PathToOffset;
@@ -163,6 +177,7 @@ public:
     static void Describe(TypeBuilder<PathOffsetter>& type);
 };
 
+/// The templates that a placer draws from, and those that it takes by the angle of the path; carried with it.
 struct WeightedRandomObject {
     Ref<SceneObject> Prefab;
     float Weight = 0;
@@ -177,7 +192,8 @@ struct ObjectForAngle {
     static void Describe(TypeBuilder<ObjectForAngle>& type);
 };
 
-/// Places objects along a path, or at its control points.
+/// Places objects along a path, or at its control points. They are placed ahead of play and saved, so all of its
+/// settings are carried; no content uses one.
 class PathPlacer : public PathGenerator {
 public:
     enum class ObjectPlacementMethod { Single, WeightedRandom, Spawner, ByAngle };

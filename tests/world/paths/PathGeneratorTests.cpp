@@ -49,5 +49,36 @@ TEST(PathStripTest, AClosedStripEndsWhereItBeganWithoutFading) {
     for (const PathMeshVertex& vertex : strip.Vertices) EXPECT_FLOAT_EQ(vertex.Alpha, 1);
 }
 
+using PathGeneratorTest = SceneTest;
+
+// The game reads few of the generators' settings, but scenes may write any of them, and must still load with each.
+TEST_F(PathGeneratorTest, ScenesLoadTheSettingsThatOnlyTravelWithAPath) {
+    LoadScene(R"({ "Name": "Path", "Components": [{ "Type": "Path", "Points": [[0, 0, 0], [10, 0, 0]] },
+        { "Type": "PathCollider", "Path": ".", "Width": 3, "InsideWidthVariation": 0.5, "OffsetMax": 2 },
+        { "Type": "PathMesher", "Path": ".", "UseSortingLayer": false, "SortingOrder": 4, "TilingLength": 2,
+          "ConstrainHeightSpace": "World" },
+        { "Type": "PathFiller", "UvTilingInterval": [0.5, 0.25] },
+        { "Type": "PathOffsetter", "PathToOffset": ".", "Offset": [0, 1, 0] },
+        { "Type": "PathPlacer", "Method": "ByAngle", "ObjectsForAngles": [{ "AngleRange": [0, 90] }],
+          "FlipProbability": 0.5 }] })");
+    const auto& collider = At<PathCollider>("Path");
+    EXPECT_EQ(collider.Width, 3);
+    EXPECT_EQ(collider.InsideWidthVariation, 0.5f);
+    EXPECT_EQ(collider.OffsetMax, 2);
+    EXPECT_EQ(collider.Height, 5) << "what a file leaves out keeps its default";
+    const auto& mesher = At<PathMesher>("Path");
+    EXPECT_FALSE(mesher.UseSortingLayer);
+    EXPECT_EQ(mesher.SortingOrder, 4);
+    EXPECT_EQ(mesher.TilingLength, 2);
+    EXPECT_EQ(mesher.ConstrainHeightSpace, PathMesher::HeightSpace::World);
+    EXPECT_EQ(At<PathFiller>("Path").UvTilingInterval, Vector2(0.5f, 0.25f));
+    EXPECT_EQ(At<PathOffsetter>("Path").PathToOffset, Ref(&At<Path>("Path")));
+    const auto& placer = At<PathPlacer>("Path");
+    EXPECT_EQ(placer.Method, PathPlacer::ObjectPlacementMethod::ByAngle);
+    ASSERT_EQ(placer.ObjectsForAngles.size(), 1u);
+    EXPECT_EQ(placer.ObjectsForAngles[0].AngleRange, Vector2(0, 90));
+    EXPECT_EQ(placer.FlipProbability, 0.5f);
+}
+
 }
 }
