@@ -104,12 +104,13 @@ void Stall(Session& session, Words& words) {
 }
 
 void WindowCommand(Session& session, Words& words) {
-    const std::string change = words.Next("minimise, restore or a size");
+    const std::string change = words.Next("minimise, restore, close or a size");
     if (change == "minimise" || change == "restore") return session.SetMinimised(change == "minimise");
+    if (change == "close") return session.Close();
     try {
         session.Resize(ParseScreenSize(change));
     } catch (const std::invalid_argument&) {
-        Fail("expected minimise, restore or a size such as 1x1, not '{0}'", change);
+        Fail("expected minimise, restore, close or a size such as 1x1, not '{0}'", change);
     }
 }
 

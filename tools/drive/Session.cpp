@@ -14,6 +14,13 @@
 namespace Corvantis::Drive {
 namespace {
 
+void PushWindowEvent(uint8_t happening) {
+    SDL_Event event{.window = {.type = SDL_WINDOWEVENT,
+                               .windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow()),
+                               .event = happening}};
+    if (SDL_PushEvent(&event) < 0) throw std::runtime_error(SDL_GetError());
+}
+
 EngineOptions EngineOptionsFor(const Options& options) {
     EngineOptions engine = GameEngineOptions(options.GameArguments);
     engine.AssetFolders.push_back(Engine::FolderBesideProgram("test-assets"));
@@ -113,17 +120,20 @@ void Session::SetMinimised(bool isMinimised) {
     using Happenings = std::array<uint8_t, 2>;
     const Happenings happenings = isMinimised ? Happenings{SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED}
                                               : Happenings{SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_FOCUS_GAINED};
-    for (const uint8_t happening : happenings) {
-        SDL_Event event{.window = {.type = SDL_WINDOWEVENT,
-                                   .windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow()),
-                                   .event = happening}};
-        if (SDL_PushEvent(&event) < 0) throw std::runtime_error(SDL_GetError());
-    }
+    for (const uint8_t happening : happenings) PushWindowEvent(happening);
     _window.PumpEvents();
 }
 
 void Session::Resize(Vector2Int size) {
     SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), size.x, size.y);
+}
+
+void Session::Close() {
+    // As SDL tells of the last window closing.
+    PushWindowEvent(SDL_WINDOWEVENT_CLOSE);
+    SDL_Event quit{.quit = {.type = SDL_QUIT}};
+    if (SDL_PushEvent(&quit) < 0) throw std::runtime_error(SDL_GetError());
+    _window.PumpEvents();
 }
 
 }

@@ -43,6 +43,8 @@ public:
     void SetMinimised(bool isMinimised);
     /// Resizes the window, as the player may drag it to any size.
     void Resize(Vector2Int size);
+    /// What a desktop tells the game as the player closes its window: the game quits once the frame under way ends.
+    void Close();
 
 private:
     Options _options;
