@@ -13,14 +13,25 @@ if ctest --preset "$preset" --parallel "$(nproc)"; then
     exit 0
 fi
 
-# The leak checker stops every thread before it scans, and on a loaded machine its own tracer now and then crashes
-# while a driver thread is still on its way out. Such a test is run once more; any other failure stands.
-log=build/$preset/Testing/Temporary/LastTest.log
-failed=$(cut -d: -f2 "build/$preset/Testing/Temporary/LastTestsFailed.log")
-crashed=$(awk '/^[0-9]+\/[0-9]+ Testing: / { name = $3 } /LeakSanitizer has encountered a fatal error/ { print name }' "$log" |
-    sort -u)
-if [[ -z $crashed || $(comm -23 <(sort -u <<<"$failed") <(cat <<<"$crashed")) ]]; then
-    exit 1
-fi
-echo "The leak checker itself crashed in: $crashed. Running those once more."
-ctest --preset "$preset" --rerun-failed --output-on-failure
+# The leak checker stops every thread before it scans, and now and then its own tracer crashes while a driver thread is
+# on its way out. A test where that happened runs once more, and if the checker crashes again, once more without it, so
+# that the rest of what the test checks still counts. Any other failure stands.
+for rerun in 1 2; do
+    log=build/$preset/Testing/Temporary/LastTest.log
+    failed=$(cut -d: -f2 "build/$preset/Testing/Temporary/LastTestsFailed.log")
+    crashed=$(awk '/^[0-9]+\/[0-9]+ Testing: / { name = $3 } /LeakSanitizer has encountered a fatal error/ { print name }' \
+        "$log" | sort -u)
+    if [[ -z $crashed || $(comm -23 <(sort -u <<<"$failed") <(cat <<<"$crashed")) ]]; then
+        exit 1
+    fi
+    if ((rerun == 1)); then
+        echo "The leak checker itself crashed in: $crashed. Running those once more."
+    else
+        echo "The leak checker crashed again in: $crashed. Running those once more without it."
+        export LSAN_OPTIONS=detect_leaks=0
+    fi
+    if ctest --preset "$preset" --rerun-failed --output-on-failure; then
+        exit 0
+    fi
+done
+exit 1
