@@ -69,7 +69,10 @@ float HeightFilter::GetProbabilityAt(Vector3 position) {
 
 float PathingFilter::GetProbabilityAt(Vector3 position) {
     const Ref<NavigationGraph> graph = NavigationGraph::Active();
-    return !graph || graph->NearestNode(position).IsWalkable ? 1 : 0;
+    if (!graph) return 1;
+    // Only a spot that the graph knows and that cannot be walked on refuses; far from every spot there is none.
+    const NavigationNode node = graph->NearestNode(position);
+    return node.Area == 0 || node.IsWalkable ? 1 : 0;
 }
 
 void ProximityFilter::Describe(TypeBuilder<ProximityFilter>& type) {

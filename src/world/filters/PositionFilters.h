@@ -44,7 +44,8 @@ private:
     float GetProbabilityAt(Vector3 position) override;
 };
 
-/// Refuses where the level's navigation graph says that nobody can stand.
+/// Refuses where the level's navigation graph says that nobody can stand. Far from every spot of the graph it lets
+/// anything through.
 class PathingFilter : public PositionFilter {
     float GetProbabilityAt(Vector3 position) override;
 };

@@ -284,6 +284,7 @@ TEST_F(PositionFilterTest, ThePathingFilterRefusesWhatCannotBeWalkedOn) {
     EXPECT_EQ(ProbabilityAt<PathingFilter>({-5, 0, 0}), 1);
     EXPECT_EQ(ProbabilityAt<PathingFilter>({8, 0, 0}), 1);
     EXPECT_EQ(ProbabilityAt<PathingFilter>({3, 0, 0}), 0);
+    EXPECT_EQ(ProbabilityAt<PathingFilter>({25, 0, 0}), 1) << "far from every spot of the graph";
 }
 
 TEST_F(PositionFilterTest, AFilteredSwitchTurnsOnOnlyTheChildrenWhosePlacesPass) {
