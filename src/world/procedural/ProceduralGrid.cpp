@@ -291,7 +291,7 @@ Ref<ProceduralCell> ProceduralGrid::GetCellInstance() {
 
 void ProceduralGrid::RegisterCell(Ref<ProceduralCell> cell) {
     if (_cellLookup && _cellLookup->contains(cell->Address)) {
-        Log::Warning("ProceduralGrid.RegisterCell(): Ignoring known cell: {0}", cell->ToString());
+        Log::Info("ProceduralGrid.RegisterCell(): Ignoring known cell: {0}", cell->ToString());
         return;
     }
     EnsureExistingCells();

@@ -292,6 +292,14 @@ TEST_F(ProceduralGridTest, GizmosShowTheBoundsTheFocusAndTheSelectedCell) {
     Service<DiagnosticLines>().Selection = nullptr;
 }
 
+TEST_F(ProceduralGridTest, ACellWhoseAddressIsKnownIsLeftOutAndOnlyNoted) {
+    Load();
+    const size_t count = Grid().Cells().size();
+    Grid().RegisterCell(Grid().TryGetCell({0, 0}));
+    EXPECT_EQ(Grid().Cells().size(), count);
+    EXPECT_EQ(LogLines.back(), "ProceduralGrid.RegisterCell(): Ignoring known cell: Cell [0, 0]");
+}
+
 TEST_F(ProceduralGridTest, ARuntimeGridWithoutSavedPlacementsSaysSo) {
     EXPECT_THAT(Load(), ElementsAre(testing::HasSubstr("Runtime grid has no saved placement data")));
 }
