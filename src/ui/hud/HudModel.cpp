@@ -28,10 +28,6 @@ void HudModel::Update() {
     if (_round && _round->IsPlaying() && !Paused()) SelectUnlessPaused("Playing");
 }
 
-void HudModel::OnDestroy() {
-    if (!_quitting) Log::Info("HudModel.OnDestroy()");
-}
-
 void HudModel::SelectUnlessPaused(std::string_view view) {
     if (!_round->Paused()) Menus()->SelectByName(view);
 }

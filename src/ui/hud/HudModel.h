@@ -23,13 +23,10 @@ public:
 private:
     void Start() override;
     void Update() override;
-    void OnApplicationQuit() override { _quitting = true; }
-    void OnDestroy() override;
     void SelectUnlessPaused(std::string_view view);
 
     Ref<Gameplay::GameplayRound> _round;
     float _nextPauseTime = 0;
-    bool _quitting = false;
 };
 
 class StartingHudModel : public Component {

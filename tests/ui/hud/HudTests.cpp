@@ -132,6 +132,7 @@ TEST_F(HudTest, ContinuingAfterALostRoundPlaysTheLevelAgain) {
     ASSERT_TRUE(RunUntil([&] { return !scenes.Loading(); }));
     EXPECT_EQ(Scenes::SceneManager::CurrentSceneId(), "Hud");
     EXPECT_EQ(View(), "Intro");
+    EXPECT_THAT(LogLines, testing::Not(testing::Contains("HudModel.OnDestroy()"))) << "the old HUD goes without a word";
 }
 
 TEST_F(HudTest, GoingBackAsTheMapArrivesIsNoDeadEnd) {
