@@ -8,6 +8,15 @@ namespace Corvantis::Players {
 
 using Gameplay::GameplayManager;
 
+namespace {
+
+/// Stops at the ends of the range, as the stored counts do, rather than wrapping around.
+int32_t SaturatedSum(int32_t a, int32_t b) {
+    return static_cast<int32_t>(std::clamp<int64_t>(int64_t{a} + b, INT32_MIN, INT32_MAX));
+}
+
+}
+
 void PlayerCharacter::SetPlayer(Ref<Players::Player> player) {
     if (player == _player) return;
     const Ref<Players::Player> old = _player;
@@ -77,7 +86,7 @@ bool Player::HasLimitedLives() const {
 
 bool Player::AddScore(int32_t delta) {
     if (!PlayerCharacter::IsRoundPlaying()) return false;
-    SetScore(_score + delta);
+    SetScore(SaturatedSum(_score, delta));
     if (const auto progress = Progress::ProgressManager::Instance())
         progress->Increment("Score", static_cast<float>(delta));
     return true;
@@ -85,7 +94,7 @@ bool Player::AddScore(int32_t delta) {
 
 bool Player::AddLives(int32_t count) {
     if (!PlayerCharacter::IsRoundPlaying()) return false;
-    SetLives(std::min(_lives + count, MaxLives()));
+    SetLives(std::min(SaturatedSum(_lives, count), MaxLives()));
     return true;
 }
 

@@ -31,5 +31,23 @@ TEST_F(PlayerTest, ScoreCountsOnlyInPlayAndLivesStayWithinTheirRow) {
     EXPECT_EQ(player.Score(), 7);
 }
 
+TEST_F(PlayerTest, ScoreAndLivesStopAtTheEndsOfTheirRangeRatherThanWrapAround) {
+    Play();
+    Players::Player& player = Player();
+    player.AddScore(INT32_MAX);
+    player.AddScore(INT32_MAX);
+    EXPECT_EQ(player.Score(), INT32_MAX);
+    player.AddScore(INT32_MIN);
+    player.AddScore(INT32_MIN);
+    player.AddScore(INT32_MIN);
+    EXPECT_EQ(player.Score(), INT32_MIN);
+
+    player.AddLives(INT32_MAX);
+    EXPECT_EQ(player.Lives(), player.MaxLives());
+    player.AddLives(INT32_MIN);
+    player.AddLives(INT32_MIN);
+    EXPECT_EQ(player.Lives(), INT32_MIN);
+}
+
 }
 }
