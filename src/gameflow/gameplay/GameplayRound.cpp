@@ -48,7 +48,7 @@ Ref<Game::Level> GameplayRound::Level() {
 
 Ref<Players::Player> GameplayRound::Player() {
     const Ref<Players::PlayerManager> players = Players::PlayerManager::Instance();
-    return players ? players->Current() : nullptr;
+    return players && !players->Players.empty() ? players->Current() : nullptr;
 }
 
 float GameplayRound::ComputeRating() const {
@@ -95,7 +95,8 @@ void GameplayRound::End(GameplayResult result) {
     _result = result;
     if (result == GameplayResult::Complete && Level()) {
         _rating = ComputeRating();
-        Level()->Complete(Player()->Score(), *_rating, _timeElapsed, _difficulty);
+        const Ref<Players::Player> player = Player();
+        Level()->Complete(player ? player->Score() : 0, *_rating, _timeElapsed, _difficulty);
     }
     SetState(GameplayState::GameOver);
 }

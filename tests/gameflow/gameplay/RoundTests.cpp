@@ -71,6 +71,19 @@ TEST_F(RoundTest, AWonRoundRunsThroughItsStatesAndAnotherProcessReadsItsRecord) 
     EXPECT_EQ(status, 0);
 }
 
+TEST_F(RoundTest, ARoundInASceneWithoutAPlayerHasNoneAndCanStillBeWon) {
+    LoadScene(R"({ "Name": "Round", "Template": "Tests/Round", "Components": [
+                     { "Type": "LevelManager", "Data": "A" }, { "Type": "PlayerManager", "Players": [] }] })");
+    Round = GameplayManager::CurrentRound();
+    RunFrames();
+    EXPECT_FALSE(Round->Player());
+    Play();
+    RunSeconds(6);
+    Round->End(GameplayResult::Complete);
+    EXPECT_EQ(Round->Result(), GameplayResult::Complete);
+    EXPECT_TRUE(Level("A").Completed());
+}
+
 TEST_F(RoundTest, TheFirstEndWins) {
     LoadLevel("B");
     Play();
