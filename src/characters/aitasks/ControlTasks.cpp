@@ -26,8 +26,6 @@ void AimAt::OnStart() {
 }
 
 TaskStatus AimAt::OnUpdate() {
-    // There is nothing to aim at once the target has gone.
-    if (!Target.Get()) return TaskStatus::Failure;
     if (!WaitForDuration.Get()) return TaskStatus::Success;
     return Time::Now() < _completionTime ? TaskStatus::Running : TaskStatus::Success;
 }

@@ -17,7 +17,7 @@ enum class GameplayState;
 namespace Corvantis::Ai::Tasks::Control {
 
 /// Aims the machine's controller at a target, which keeps the aim after the task ends. With WaitForDuration it runs
-/// until TargetDuration has passed. It fails without a target, or once the target is destroyed while it waits.
+/// until TargetDuration has passed, and otherwise succeeds at once. Without a controller or a target it only waits.
 class AimAt : public ActionTask {
 public:
     Shared<Ref<SceneObject>> Target;

@@ -122,20 +122,28 @@ TEST_F(ControlTaskTest, ControlInputAndAimAtAimAtTheirTargetsForTheirDurations) 
     EXPECT_EQ(Ended, TaskStatus::Success);
 }
 
-TEST_F(ControlTaskTest, AimAtFailsWithoutATargetAndWhenItsTargetIsDestroyed) {
-    Controlled(R"({ "Type": "AimAt", "TargetDuration": 1 })");
-    RunFrames();
-    EXPECT_EQ(Ended, TaskStatus::Failure);
+TEST_F(ControlTaskTest, AimAtWaitsOutItsDurationWithoutATargetOrAController) {
+    const auto endsAfter = [&](float seconds) {
+        EXPECT_FALSE(Ended);
+        RunSeconds(seconds - 0.1f);
+        EXPECT_FALSE(Ended);
+        RunSeconds(0.15f);
+        EXPECT_EQ(Ended, TaskStatus::Success);
+    };
+    Controlled(R"({ "Type": "AimAt", "TargetDuration": 0.5 })");
+    endsAfter(0.5f);
 
     SceneObject& target = SceneObject::Create("Target");
     AiController& controller = Controlled(
         R"({ "Type": "AimAt", "Target": { "Variable": "Goal" }, "TargetDuration": 1 })", {{"Goal", &target}});
     RunSeconds(0.2f);
-    EXPECT_FALSE(Ended);
     Destroy(target);
-    RunFrames(2);
-    EXPECT_EQ(Ended, TaskStatus::Failure);
+    endsAfter(0.8f);
     EXPECT_FALSE(controller.AimTarget());
+
+    Run(R"({ "Type": "AimAt", "Target": { "Variable": "Goal" }, "TargetDuration": 0.5 })",
+        {{"Goal", &SceneObject::Create("Other")}});
+    endsAfter(0.5f);
 }
 
 TEST_F(ControlTaskTest, SpawnEffectSpawnsOnceOrEachCooldown) {
