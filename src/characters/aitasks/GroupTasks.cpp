@@ -82,7 +82,7 @@ void LeaderFollow::OnStart() {
 }
 
 TaskStatus LeaderFollow::OnUpdate() {
-    if (!_leaderObject) return TaskStatus::Failure;
+    if (!_leaderObject) return TaskStatus::Running;
     const Vector3 at = _leaderObject->Position(), facing = FacingOf(*_leaderObject);
     // Along its whole way since the task began, which is nothing while it has stood still.
     const Vector3 followPoint = at + Normalized(at - _prevLeaderPosition) * leaderBehindDistance.Get();
@@ -116,7 +116,7 @@ void Queue::OnReset() {
 
 TaskStatus Queue::OnUpdate() {
     const Ref<SceneObject> goal = target.Get();
-    if (!goal) return TaskStatus::Failure;
+    if (!goal) return TaskStatus::Running;
     for (size_t i = 0; i < _agentObjects.size(); ++i) {
         if (!_agentObjects[i]) continue;
         const SceneObject& agent = *_agentObjects[i];

@@ -21,7 +21,7 @@ protected:
 };
 
 /// Keeps its agents leaderBehindDistance from a leader, spread apart, and has any that stands close in front of the
-/// leader step out of its way. Fails once the leader is gone.
+/// leader step out of its way. Runs until the tree ends it; without a leader it moves no one.
 class LeaderFollow : public IAiGroupMovement {
 public:
     Shared<float> neighborDistance = 10;  ///< Compared with squared distances, as trees are tuned.
@@ -43,7 +43,7 @@ private:
 };
 
 /// Lines its agents up on the way to a target: one that would run into another slows to a creep and steps aside.
-/// Fails once the target is gone.
+/// Runs until the tree ends it; without a target it moves no one.
 class Queue : public IAiGroupMovement {
 public:
     Shared<float> neighborDistance = 10;  ///< Compared with squared distances.

@@ -52,9 +52,10 @@ protected:
     std::map<std::string, TaskStatus> Endings;
 };
 
-TEST_F(MovementTaskTest, ATaskWithoutItsTargetFails) {
+TEST_F(MovementTaskTest, ATaskWithoutItsTargetFailsButAGroupTaskRunsOn) {
     struct Row {
         std::string_view Name, Root;
+        std::optional<TaskStatus> Ending = TaskStatus::Failure;
     };
     const Row rows[] = {
         {"Flee", R"({ "Type": "Flee", "target": { "Variable": "Goal" } })"},
@@ -62,8 +63,8 @@ TEST_F(MovementTaskTest, ATaskWithoutItsTargetFails) {
         {"Evade", R"({ "Type": "Evade", "target": { "Variable": "Goal" } })"},
         {"Follow", R"({ "Type": "Follow", "target": { "Variable": "Goal" } })"},
         {"Patrol", R"({ "Type": "Patrol" })"},
-        {"Queue", R"({ "Type": "Queue", "agents": [{ "Variable": "A" }] })"},
-        {"LeaderFollow", R"({ "Type": "LeaderFollow", "agents": [{ "Variable": "A" }] })"},
+        {"Queue", R"({ "Type": "Queue", "agents": [{ "Variable": "A" }] })", std::nullopt},
+        {"LeaderFollow", R"({ "Type": "LeaderFollow", "agents": [{ "Variable": "A" }] })", std::nullopt},
     };
     std::string objects = Agent("Agent", {-30, 0.4f, -4});
     for (size_t i = 0; i < std::size(rows); ++i)
@@ -72,7 +73,7 @@ TEST_F(MovementTaskTest, ATaskWithoutItsTargetFails) {
     PlayYard(objects);
     for (size_t i = 0; i < std::size(rows); ++i) Start({{rows[i].Name, {-30, 0.4f, 4.0f * static_cast<float>(i)}}});
     RunFrames(2);
-    for (const Row& row : rows) EXPECT_EQ(Ending(std::string(row.Name)), TaskStatus::Failure) << row.Name;
+    for (const Row& row : rows) EXPECT_EQ(Ending(std::string(row.Name)), row.Ending) << row.Name;
 }
 
 TEST_F(MovementTaskTest, AFollowerFailsOnceItsTargetIsDestroyed) {
