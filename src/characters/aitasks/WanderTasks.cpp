@@ -212,6 +212,8 @@ void Search::Describe(TypeBuilder<Search>& type) {
         .Field("targetOffset", &Search::targetOffset)
         .Field("objectLayerMask", &Search::objectLayerMask)
         .Field("maxCollisionCount", &Search::maxCollisionCount)
+        .Field("useTargetBone", &Search::useTargetBone)
+        .Field("targetBone", &Search::targetBone)
         .Field("audibilityThreshold", &Search::audibilityThreshold)
         .Field("returnedObject", &Search::returnedObject);
 }
@@ -240,6 +242,7 @@ TaskStatus Search::OnUpdate() {
                               .FieldOfView = fieldOfViewAngle.Get(),
                               .Distance = viewDistance.Get(),
                               .TargetOffset = targetOffset.Get(),
+                              .TargetPart = useTargetBone.Get() ? std::string_view(targetBone) : "",
                               .Objects = objectLayerMask,
                               .Ignored = ignoreLayerMask};
     returnedObject = Senses::WithinSight(host, sight, _colliders);

@@ -132,6 +132,8 @@ public:
     Shared<Vector3> targetOffset;
     LayerMask objectLayerMask;
     int32_t maxCollisionCount = 200;  ///< Candidates looked at.
+    Shared<bool> useTargetBone = false;
+    std::string targetBone;  ///< The part of a target, by its path below it, that must be in view with useTargetBone.
     Shared<float> audibilityThreshold = 0.05f;
     Shared<Ref<SceneObject>> returnedObject;  ///< Written.
 

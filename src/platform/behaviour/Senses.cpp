@@ -19,6 +19,11 @@ bool IsOwn(const SceneObject& agent, const SceneObject& candidate) {
     return &candidate == &agent || candidate.IsChildOf(agent);
 }
 
+Vector3 PositionLookedAt(const SceneObject& candidate, std::string_view part) {
+    const Ref<SceneObject> found = part.empty() ? nullptr : candidate.Find(part);
+    return found ? found->Position() : candidate.Position();
+}
+
 }
 
 Ref<SceneObject> Senses::WithinSight(const SceneObject& agent, const Sight& sight, std::span<Ref<Collider>> buffer) {
@@ -29,7 +34,8 @@ Ref<SceneObject> Senses::WithinSight(const SceneObject& agent, const Sight& sigh
          Physics::OverlapSphere(sight.Eye, sight.Distance, buffer, sight.Objects, TriggerMode::Include)) {
         SceneObject& candidate = CandidateOf(*collider);
         if (IsOwn(agent, candidate)) continue;
-        const Vector3 point = candidate.Position() + sight.TargetOffset, toPoint = point - sight.Eye;
+        const Vector3 point = PositionLookedAt(candidate, sight.TargetPart) + sight.TargetOffset,
+                      toPoint = point - sight.Eye;
         const float distance = Length(toPoint);
         if (distance >= nearestDistance || distance > sight.Distance) continue;
         if (distance > 0 && Angle(sight.Forward, toPoint) > halfView) continue;

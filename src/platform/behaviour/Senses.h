@@ -17,8 +17,11 @@ struct Sight {
     float FieldOfView = 90;  ///< Degrees, across the whole view.
     float Distance = 30;
     Vector3 TargetOffset;  ///< Added to each candidate's position, for the point that must be in view.
-    LayerMask Objects;     ///< Of the candidates.
-    LayerMask Ignored;     ///< What does not block the view. Triggers never do.
+    /// A part of each candidate, by its path below it, whose position stands for the candidate's own when it has one.
+    /// Empty: the candidate's own.
+    std::string_view TargetPart;
+    LayerMask Objects;  ///< Of the candidates.
+    LayerMask Ignored;  ///< What does not block the view. Triggers never do.
 };
 
 struct Hearing {

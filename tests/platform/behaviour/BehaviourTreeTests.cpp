@@ -270,5 +270,27 @@ TEST_F(BehaviourTreeTest, SightNeedsTheViewAndAClearLineAndHearingASoundLoudEnou
     EXPECT_FALSE(heard());
 }
 
+TEST_F(BehaviourTreeTest, SightCanLookForAPartOfTheCandidateInPlaceOfTheCandidate) {
+    const int player = LayerMask::Named("Player").Bits, wall = LayerMask::Named("Default").Bits;
+    SceneObject& agent = AddObject("Agent", {0, 1, 0});
+    BoxCollider& box = AddBox({0, 1, 6}, Vector3(1));
+    box.Host().SetLayer(std::countr_zero(static_cast<uint32_t>(player)));
+    SceneObject::Create("Head", &box.Host()).SetLocalPosition({0, 3, 0});
+    AddBox({0, 1, 3}, {4, 2, 0.2f}).Host().SetLayer(std::countr_zero(static_cast<uint32_t>(wall)));
+    RunFrames();
+    std::array<Ref<Collider>, 8> buffer;
+    const auto seen = [&](std::string_view part) {
+        const Senses::Sight sight{.Eye = {0, 1, 0},
+                                  .Forward = {0, 0, 1},
+                                  .Distance = 10,
+                                  .TargetPart = part,
+                                  .Objects = {static_cast<uint32_t>(player)}};
+        return Senses::WithinSight(agent, sight, buffer);
+    };
+    EXPECT_FALSE(seen("")) << "behind the wall";
+    EXPECT_EQ(seen("Head"), Ref(&box.Host())) << "its head shows above it";
+    EXPECT_FALSE(seen("Tail")) << "a part that it lacks stands for nothing";
+}
+
 }
 }
