@@ -7,7 +7,7 @@
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // What the game logs of a bad input is expected, and writing it out would take most of the time.
-    Corvantis::Log::SetSink([](Corvantis::Log::Severity, std::string_view) {});
+    Corvantis::Log::SetSink([](Corvantis::Log::Severity, std::string_view, const Corvantis::Object*) {});
     return 0;
 }
 

@@ -12,8 +12,9 @@ namespace Corvantis {
 SceneTest::SceneTest() : DataHome(std::filesystem::temp_directory_path() / "quorvel-test-XXXXXX") {
     if (!mkdtemp(DataHome.data())) throw std::runtime_error("Cannot make a temporary folder");
     setenv("XDG_DATA_HOME", DataHome.c_str(), 1);
-    Log::SetSink([this](Log::Severity severity, std::string_view message) {
+    Log::SetSink([this](Log::Severity severity, std::string_view message, const Object* context) {
         LogLines.emplace_back(message);
+        LogContexts.push_back(context ? context->Identity() : Handle());
         if (severity != Log::Severity::Info) _problems.emplace_back(message);
     });
     RegisterGameTypes();

@@ -45,6 +45,7 @@ protected:
 
     double FrameTime = 1.0 / 60;
     std::vector<std::string> LogLines;  ///< Of every severity.
+    std::vector<Handle> LogContexts;    ///< Of the lines, in step with them; empty for a line without one.
     std::string DataHome;               ///< A temporary folder, which XDG_DATA_HOME names.
 
 private:

@@ -17,7 +17,8 @@ protected:
     BakerTest() {
         std::string name = std::filesystem::temp_directory_path() / "quorvel bake XXXXXX";
         _folder = mkdtemp(name.data());
-        _previousSink = Log::SetSink([this](Log::Severity, std::string_view message) { Logged += message; });
+        _previousSink =
+            Log::SetSink([this](Log::Severity, std::string_view message, const Object*) { Logged += message; });
     }
 
     ~BakerTest() override {

@@ -63,9 +63,9 @@ int Run(std::span<const std::string> arguments) {
     }
 
     int32_t errors = 0;
-    Log::SetSink([&errors](Log::Severity severity, std::string_view message) {
+    Log::SetSink([&errors](Log::Severity severity, std::string_view message, const Object* context) {
         errors += severity == Log::Severity::Error;
-        Log::WriteToStandardError(severity, message);
+        Log::WriteToStandardError(severity, message, context);
     });
     const Finally restoreLog([] { Log::SetSink({}); });
     try {

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/core/Object.h"
+
 namespace Corvantis::Log {
 namespace {
 
@@ -16,17 +18,19 @@ Sink SetSink(Sink sink) {
     return std::exchange(CurrentSink(), std::move(sink));
 }
 
-void WriteToStandardError(Severity severity, std::string_view message) {
+void WriteToStandardError(Severity severity, std::string_view message, const Object* context) {
     const char* prefix = severity == Severity::Error ? "error: " : severity == Severity::Warning ? "warning: " : "";
-    std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(message.size()), message.data());
+    const std::string about = context ? " [" + context->ToString() + "]" : "";
+    std::fprintf(stderr, "%s%.*s%s\n", prefix, static_cast<int>(message.size()), message.data(), about.c_str());
 }
 
-void Write(Severity severity, std::string_view pattern, std::span<const FormatArgument> arguments) {
+void Write(Severity severity, std::string_view pattern, std::span<const FormatArgument> arguments,
+           const Object* context) {
     const std::string message = arguments.empty() ? std::string(pattern) : FormatList(pattern, arguments);
     if (CurrentSink()) {
-        CurrentSink()(severity, message);
+        CurrentSink()(severity, message, context);
     } else {
-        WriteToStandardError(severity, message);
+        WriteToStandardError(severity, message, context);
     }
 }
 

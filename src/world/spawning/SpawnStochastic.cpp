@@ -146,8 +146,8 @@ Ref<SceneObject> SpawnStochastic::SpawnAttempt(Vector3 offset) {
     if (AffectScale) {
         const float scale = Random::Range(ScaleRange);
         if (scale <= 0) {
-            Log::Error("SpawnStochasticLocal.SpawnAttempt(): Attempted spawn with zero or negative scale: {0} ({1})",
-                       scale, Host());
+            Log::Error(Host(), "SpawnStochasticLocal.SpawnAttempt(): Attempted spawn with zero or negative scale: {0}",
+                       scale);
         } else {
             object->SetLocalScale(Vector3(scale));
         }

@@ -254,9 +254,9 @@ TEST_F(SpawnTest, SpawnedBodiesAreThrownAndTurnedAboutTheirOwnAxes) {
     spawner.ScaleRange = {0, 0};
     spawner.Spawn();
     EXPECT_EQ(Spawned.size(), 2);
-    EXPECT_THAT(
-        TakeProblems(),
-        ElementsAre(HasSubstr("SpawnStochasticLocal.SpawnAttempt(): Attempted spawn with zero or negative scale: 0")));
+    EXPECT_THAT(TakeProblems(),
+                ElementsAre("SpawnStochasticLocal.SpawnAttempt(): Attempted spawn with zero or negative scale: 0"));
+    EXPECT_EQ(LogContexts.back(), spawner.Host().Identity()) << "about the spawner";
 }
 
 TEST_F(SpawnTest, ASubEffectPassesItsOwnerOnToTheEffectsThatItSpawns) {

@@ -106,7 +106,7 @@ std::string BakePlacements(Job& job) {
 
     // The game's chatter is kept out of the build's; what goes wrong in it fails the asset.
     std::vector<std::string> problems;
-    const Log::Sink previous = Log::SetSink([&](Log::Severity severity, std::string_view message) {
+    const Log::Sink previous = Log::SetSink([&](Log::Severity severity, std::string_view message, const Object*) {
         if (severity != Log::Severity::Info) problems.emplace_back(message);
     });
     std::string placed;
