@@ -36,10 +36,10 @@ void LogDevice(const SystemInfo& info) {
                 {"SystemMemory", info.MemoryMegabytes}});
 }
 
-void LogFeatures(const SystemInfo& info) {
+void LogFeatures(const SystemFeatures& info) {
     LogEntries({{"SupportedRenderTargetCount", info.RenderTargetCount},
                 {"Supports2DArrayTextures", info.SupportsArrayTextures},
-                {"Supports3DRenderTextures", info.Supports3DTextures},
+                {"Supports3DRenderTextures", info.Supports3DRenderTextures},
                 {"Supports3DTextures", info.Supports3DTextures},
                 {"SupportsAccelerometer", info.SupportsAccelerometer},
                 {"SupportsAudio", info.SupportsAudio},
@@ -48,9 +48,9 @@ void LogFeatures(const SystemInfo& info) {
                 {"SupportsGyroscope", info.SupportsGyroscope},
                 {"SupportsInstancing", info.SupportsInstancing},
                 {"SupportsLocationService", info.SupportsLocationService},
-                {"SupportsMotionVectors", info.SupportsFloatTargets},
-                {"SupportsRawShadowDepthSampling", info.SupportsDepthTextures},
-                {"SupportsShadows", info.SupportsDepthTextures},
+                {"SupportsMotionVectors", info.SupportsMotionVectors},
+                {"SupportsRawShadowDepthSampling", info.SupportsRawShadowDepthSampling},
+                {"SupportsShadows", info.SupportsShadows},
                 {"SupportsSparseTextures", info.SupportsSparseTextures},
                 {"SupportsVibration", info.SupportsVibration}});
 }
@@ -63,9 +63,9 @@ void DebugUtil::Describe(TypeBuilder<DebugUtil>& type) {
 
 void DebugUtil::LogSystemInfo() {
     try {
-        const SystemInfo info = SystemInfo::Gather();
-        LogDevice(info);
-        LogFeatures(info);
+        // Each line is written once it is gathered, so that a failure in the second leaves the first.
+        LogDevice(SystemInfo::Gather());
+        LogFeatures(SystemFeatures::Gather());
     } catch (const std::exception& error) {
         Log::Info("PreloaderModel.LogSystemInfo(): Unable to output system info: {0}", error.what());
     }

@@ -57,40 +57,133 @@ void GatherMachine(SystemInfo& info) {
     info.ProcessorMegahertz =
         static_cast<int32_t>(kilohertz > 0 ? kilohertz / 1000 : ReadNumber("/proc/cpuinfo", "cpu MHz"));
     info.MemoryMegabytes = SDL_GetSystemRAM();
+}
 
-    info.SupportsAccelerometer = HasSensor(SDL_SENSOR_ACCEL);
-    info.SupportsGyroscope = HasSensor(SDL_SENSOR_GYRO);
-    info.SupportsVibration = HasDevices(SDL_INIT_HAPTIC, SDL_NumHaptics);
-    info.SupportsAudio = ReadEntry("/proc/asound/pcm") != "";
+GLint Number(GLenum name) {
+    GLint value = 0;
+    glGetIntegerv(name, &value);
+    return value;
+}
+
+std::string Text(GLenum name) {
+    const auto* text = reinterpret_cast<const char*>(glGetString(name));
+    if (!text) throw std::runtime_error(fmt::format("The graphics driver gives no text {:#x}", name));
+    return text;
 }
 
 void GatherGraphics(SystemInfo& info) {
-    const auto text = [](GLenum name) { return std::string(reinterpret_cast<const char*>(glGetString(name))); };
-    const auto number = [](GLenum name) {
-        GLint value = 0;
-        glGetIntegerv(name, &value);
-        return value;
-    };
     info.Graphics = GraphicsInterface::OpenGLES3;
-    info.GraphicsName = text(GL_RENDERER);
-    info.GraphicsVendor = text(GL_VENDOR);
-    info.GraphicsVersion = text(GL_VERSION);
+    info.GraphicsName = Text(GL_RENDERER);
+    info.GraphicsVendor = Text(GL_VENDOR);
+    info.GraphicsVersion = Text(GL_VERSION);
     info.GraphicsId = static_cast<int32_t>(ReadNumber("/sys/class/drm/card0/device/device"));
     info.GraphicsVendorId = static_cast<int32_t>(ReadNumber("/sys/class/drm/card0/device/vendor"));
     info.GraphicsMegabytes = static_cast<int32_t>(ReadNumber("/sys/class/drm/card0/device/mem_info_vram_total") >> 20);
-    info.ShaderLevel = 10 * number(GL_MAJOR_VERSION) + number(GL_MINOR_VERSION);
-    info.MaxCubemapSize = number(GL_MAX_CUBE_MAP_TEXTURE_SIZE);
-    info.MaxTextureSize = number(GL_MAX_TEXTURE_SIZE);
-    info.RenderTargetCount = number(GL_MAX_DRAW_BUFFERS);
-
-    // Every OpenGL ES 3.0 driver has these.
+    info.ShaderLevel = 10 * Number(GL_MAJOR_VERSION) + Number(GL_MINOR_VERSION);
+    info.MaxCubemapSize = Number(GL_MAX_CUBE_MAP_TEXTURE_SIZE);
+    info.MaxTextureSize = Number(GL_MAX_TEXTURE_SIZE);
+    // OpenGL ES 3.0 asks it of every driver.
     info.Npot = NpotSupport::Full;
-    info.SupportsArrayTextures = info.Supports3DTextures = info.SupportsInstancing = info.SupportsDepthTextures = true;
+}
 
-    info.SupportsComputeShaders = info.ShaderLevel >= 31;
-    info.SupportsCubemapArrays = info.ShaderLevel >= 32;
-    info.SupportsSparseTextures = SDL_GL_ExtensionSupported("GL_EXT_sparse_texture");
-    info.SupportsFloatTargets = SDL_GL_ExtensionSupported("GL_EXT_color_buffer_float");
+/// Forgets the errors that earlier calls left, so that the next test sees only its own. A lost context keeps giving
+/// one.
+void ClearErrors() {
+    for (int32_t i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {
+    }
+}
+
+/// A small texture of that kind, made and thrown away again; the driver's bindings are left as they were. Whether it
+/// could be made, and, for an attachment, whether a frame buffer can be drawn into with it alone.
+class TrialTexture {
+public:
+    TrialTexture(GLenum target, GLenum bindingQuery) : _target(target), _previous(Number(bindingQuery)) {
+        ClearErrors();
+        glGenTextures(1, &_texture);
+        glBindTexture(_target, _texture);
+        glTexParameteri(_target, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(_target, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    }
+    TrialTexture(const TrialTexture&) = delete;
+    TrialTexture& operator=(const TrialTexture&) = delete;
+    ~TrialTexture() {
+        glBindTexture(_target, static_cast<GLuint>(_previous));
+        glDeleteTextures(1, &_texture);
+        ClearErrors();
+    }
+
+    bool Made() const { return glGetError() == GL_NO_ERROR; }
+
+    /// Of the texture's first layer when it has layers.
+    bool CanBeDrawnInto(GLenum attachment, bool layered) const {
+        if (!Made()) return false;
+        const GLint previous = Number(GL_FRAMEBUFFER_BINDING);
+        GLuint framebuffer = 0;
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        if (layered) {
+            glFramebufferTextureLayer(GL_FRAMEBUFFER, attachment, _texture, 0, 0);
+        } else {
+            glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, _target, _texture, 0);
+        }
+        if (attachment != GL_COLOR_ATTACHMENT0) {
+            const GLenum none = GL_NONE;
+            glDrawBuffers(1, &none);
+            glReadBuffer(GL_NONE);
+        }
+        const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+        glDeleteFramebuffers(1, &framebuffer);
+        return complete && glGetError() == GL_NO_ERROR;
+    }
+
+private:
+    GLenum _target;
+    GLint _previous;
+    GLuint _texture = 0;
+};
+
+void GatherDrawing(SystemFeatures& features, int32_t shaderLevel) {
+    features.RenderTargetCount = Number(GL_MAX_DRAW_BUFFERS);
+    features.SupportsComputeShaders = shaderLevel >= 31;
+    features.SupportsCubemapArrays = shaderLevel >= 32 || SDL_GL_ExtensionSupported("GL_EXT_texture_cube_map_array");
+    features.SupportsSparseTextures = SDL_GL_ExtensionSupported("GL_EXT_sparse_texture");
+    features.SupportsInstancing = shaderLevel >= 30 || SDL_GL_ExtensionSupported("GL_EXT_draw_instanced");
+
+    {
+        TrialTexture layers(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_BINDING_2D_ARRAY);
+        glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, 4, 4, 2, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        features.SupportsArrayTextures = layers.Made();
+    }
+    {
+        TrialTexture volume(GL_TEXTURE_3D, GL_TEXTURE_BINDING_3D);
+        glTexImage3D(GL_TEXTURE_3D, 0, GL_RGBA8, 4, 4, 4, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        features.Supports3DTextures = volume.Made();
+        features.Supports3DRenderTextures =
+            features.Supports3DTextures && volume.CanBeDrawnInto(GL_COLOR_ATTACHMENT0, true);
+    }
+    {
+        // Motion is drawn as two half floats a pixel.
+        TrialTexture motion(GL_TEXTURE_2D, GL_TEXTURE_BINDING_2D);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RG16F, 4, 4, 0, GL_RG, GL_HALF_FLOAT, nullptr);
+        features.SupportsMotionVectors = motion.CanBeDrawnInto(GL_COLOR_ATTACHMENT0, false);
+    }
+    {
+        // A shadow map is a depth texture that is drawn into, and then compared with, or read as it stands.
+        TrialTexture depth(GL_TEXTURE_2D, GL_TEXTURE_BINDING_2D);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, 4, 4, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        features.SupportsShadows = depth.CanBeDrawnInto(GL_DEPTH_ATTACHMENT, false);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_NONE);
+        features.SupportsRawShadowDepthSampling = features.SupportsShadows && depth.Made();
+    }
+}
+
+void GatherSenses(SystemFeatures& features) {
+    features.SupportsAccelerometer = HasSensor(SDL_SENSOR_ACCEL);
+    features.SupportsGyroscope = HasSensor(SDL_SENSOR_GYRO);
+    features.SupportsVibration = HasDevices(SDL_INIT_HAPTIC, SDL_NumHaptics);
+    features.SupportsAudio = ReadEntry("/proc/asound/pcm") != "";
 }
 
 }
@@ -100,6 +193,14 @@ SystemInfo SystemInfo::Gather() {
     GatherMachine(info);
     if (Graphics::IsAvailable()) GatherGraphics(info);
     return info;
+}
+
+SystemFeatures SystemFeatures::Gather() {
+    if (!Graphics::IsAvailable()) throw std::runtime_error("There is no graphics device to ask");
+    SystemFeatures features;
+    GatherDrawing(features, 10 * Number(GL_MAJOR_VERSION) + Number(GL_MINOR_VERSION));
+    GatherSenses(features);
+    return features;
 }
 
 }

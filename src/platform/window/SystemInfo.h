@@ -26,17 +26,26 @@ struct SystemInfo {
     int32_t GraphicsMegabytes = 0;
     bool GraphicsMultiThreaded = false;  ///< The game draws from its main thread.
     int32_t ShaderLevel = 0;             ///< Ten times the version of OpenGL ES.
-    int32_t MaxCubemapSize = 0, MaxTextureSize = 0, RenderTargetCount = 0;
+    int32_t MaxCubemapSize = 0, MaxTextureSize = 0;
     NpotSupport Npot = NpotSupport::None;
-
-    bool SupportsArrayTextures = false, Supports3DTextures = false, SupportsCubemapArrays = false;
-    bool SupportsComputeShaders = false, SupportsInstancing = false, SupportsSparseTextures = false;
-    bool SupportsDepthTextures = false, SupportsFloatTargets = false;
-    bool SupportsAccelerometer = false, SupportsGyroscope = false, SupportsLocationService = false;
-    bool SupportsAudio = false, SupportsVibration = false;
 
     /// Slow: it reads files and wakes drivers.
     static SystemInfo Gather();
+};
+
+/// What the device can do, each as the device itself answers: asked of its driver, or found by trying.
+struct SystemFeatures {
+    int32_t RenderTargetCount = 0;  ///< Drawn into at once.
+    bool SupportsArrayTextures = false, Supports3DTextures = false, Supports3DRenderTextures = false;
+    bool SupportsCubemapArrays = false, SupportsComputeShaders = false, SupportsInstancing = false;
+    bool SupportsSparseTextures = false;
+    bool SupportsMotionVectors = false;  ///< Two half-float channels can be drawn into.
+    bool SupportsRawShadowDepthSampling = false, SupportsShadows = false;
+    bool SupportsAccelerometer = false, SupportsGyroscope = false, SupportsLocationService = false;
+    bool SupportsAudio = false, SupportsVibration = false;
+
+    /// Slow, as above. Throws without a graphics device to ask.
+    static SystemFeatures Gather();
 };
 
 }

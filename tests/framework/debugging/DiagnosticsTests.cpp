@@ -21,6 +21,19 @@ TEST_F(SystemLog, IsTwoLinesOfLabelledValues) {
                                          R"(GfxDeviceType:OpenGLES3, .*, SystemMemory:[1-9][0-9]*\))"),
                             MatchesRegex(R"(Logging\.LogSystemInfo\(\): \(SupportedRenderTargetCount:[1-9][0-9]*)"
                                          R"((, Supports[A-Za-z0-9]+:(True|False)){15}\))")));
+    // Every driver of OpenGL ES 3 draws into depth and volume textures; here they are tried, not assumed.
+    EXPECT_THAT(LogLines.back(), HasSubstr("Supports3DRenderTextures:True, Supports3DTextures:True"));
+    EXPECT_THAT(LogLines.back(), HasSubstr("SupportsRawShadowDepthSampling:True, SupportsShadows:True"));
+}
+
+using SystemLogWithoutGraphics = SceneTest;
+
+TEST_F(SystemLogWithoutGraphics, KeepsTheFirstLineWhenTheSecondCannotBeGathered) {
+    LogLines.clear();
+    DebugUtil::Instance()->LogSystemInfo();
+    EXPECT_THAT(LogLines, ElementsAre(testing::StartsWith("Logging.LogSystemInfo(): (DeviceModel:"),
+                                      "PreloaderModel.LogSystemInfo(): Unable to output system info: There is no "
+                                      "graphics device to ask"));
 }
 
 using MethodListing = SceneTest;
