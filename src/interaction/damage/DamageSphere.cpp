@@ -37,7 +37,7 @@ void DamageSphere::Detonate(float delay) {
 }
 
 void DamageSphere::OnEnable() {
-    if (!Damager) Damager = GetComponentInParent<Corvantis::Damage::Damager>();
+    if (!Damager) Damager = GetComponent<Corvantis::Damage::Damager>();
     if (ExplodeOnEnable) Detonate();
 }
 

@@ -10,7 +10,7 @@ class Damager;
 /// An explosion. It damages and pushes each damageable in its sphere, once for each collider.
 class DamageSphere : public Component, public BlastForce {
 public:
-    Ref<Corvantis::Damage::Damager> Damager;  ///< Unset: the nearest on or above this object.
+    Ref<Corvantis::Damage::Damager> Damager;  ///< Unset: the one on this object.
     float Damage = 0;
     LayerMask DamageMask;
     LayerMask DamageObstructionMask;

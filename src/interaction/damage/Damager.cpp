@@ -1,5 +1,6 @@
 #include "interaction/damage/Damager.h"
 
+#include "characters/abilities/Ability.h"
 #include "characters/players/Player.h"
 #include "interaction/damage/Damageable.h"
 
@@ -21,6 +22,9 @@ void Damager::OnEnable() {
     _initiatorPlayer = nullptr;
     _initiator = nullptr;
     if (!_character) _character = GetComponent<Players::PlayerCharacter>();
+    // A part of an ability, such as its blast, deals its damage on behalf of the character that has the ability.
+    const Ref<Abilities::Ability> ability = GetComponentInParent<Abilities::Ability>();
+    if (ability && ability->Character) SetInitiator(ability->Character->GetComponent<Damager>());
 }
 
 void Damager::Update() {

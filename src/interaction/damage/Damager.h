@@ -12,7 +12,7 @@ namespace Corvantis::Damage {
 class Damageable;
 
 /// A source of damage. Its initiator is the damager that set it off, so the credit for a chain of explosions leads back
-/// to the player who began it.
+/// to the player who began it. One below an ability starts each enable with its character's damager as initiator.
 class Damager : public Component {
 public:
     std::string DamageTypeId;

@@ -1,4 +1,6 @@
 #include "characters/ArenaTest.h"
+#include "characters/abilities/ChargedAbility.h"
+#include "interaction/damage/DamageSphere.h"
 #include "interaction/damage/Damager.h"
 
 namespace Corvantis::Damage {
@@ -19,6 +21,52 @@ TEST_F(ExplosionTest, AChainOfBarrelsIsCreditedToThePlayerWhoSetOffTheFirst) {
     EXPECT_EQ(credited->Player(), &Player());
     EXPECT_NE(credited, Creature().GetComponent<Damager>());
     EXPECT_EQ(Creature().Health(), health);
+}
+
+TEST_F(ExplosionTest, ASpecialAbilitysBlastHasADamagerOfItsOwnThatDealsTheCreaturesElementForItsPlayer) {
+    // Hurt by the four elements alone, and so by nothing untyped.
+    Play(R"({ "Name": "Dummy", "Layer": "Enemy", "Components": [{ "Type": "SphereCollider", "Radius": 0.5 },
+              { "Type": "Damageable", "StartingHealth": 100000, "Vulnerabilities": [
+                { "DamageTypeId": "Water", "DamageScale": 1 }, { "DamageTypeId": "Air", "DamageScale": 1 },
+                { "DamageTypeId": "Earth", "DamageScale": 1 }, { "DamageTypeId": "Fire", "DamageScale": 1 }] }] })");
+    Ref<Damager> source;
+    At<Damageable>("Dummy").OnDamaged.Add(this, [&](Damageable&, Ref<Damager> damager, float) { source = damager; });
+    using enum Creatures::Element;
+    for (const Creatures::Element element : {Water, Air, Earth, Fire}) {
+        SCOPED_TRACE(static_cast<int>(element));
+        if (element != Water) {
+            RunSeconds(Manager().SelectCooldown);
+            Choose(element);
+        }
+        const SceneObject& blast =
+            Creature().SpecialAbility()->GetComponentInChildren<DamageSphere>(Search::IncludeInactive)->Host();
+        At("Dummy").SetPosition(blast.Position() + blast.Forward() * 2.0f);
+        source = nullptr;
+        Creature().SpecialAbility()->AddEnergy(1);
+        Input().PressNextFrame("Special", 3);
+        ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(source); }, 3));
+
+        const Ref<Damager> own = Creature().GetComponent<Damager>();
+        EXPECT_NE(source, own);
+        EXPECT_EQ(source->GetComponent<DamageSphere>()->Damager, source) << "the blast's own";
+        EXPECT_EQ(source->Initiator(), own);
+        EXPECT_EQ(source->Player(), &Player());
+        EXPECT_EQ(source->DamageTypeId, own->DamageTypeId);
+    }
+}
+
+TEST_F(ExplosionTest, ABlastWithoutADamagerOfItsOwnDealsUntypedDamageForNobody) {
+    Play(R"({ "Name": "Dummy", "Layer": "Props", "Position": [0, 0.5, 9], "Components": [
+              { "Type": "SphereCollider", "Radius": 0.5 }, { "Type": "Damageable", "DefaultVulnerability": 1 }] },
+            { "Name": "Holder", "Position": [0, 0.5, 8], "Components": [{ "Type": "Damager", "DamageTypeId": "Fire" }],
+              "Children": [{ "Name": "Blast", "Active": false, "Components": [
+                { "Type": "DamageSphere", "Damage": 10, "Radius": 3, "DamageMask": "Props", "Delayed": false }] }] })");
+    Ref<Damager> source = &At<Damager>("Holder");
+    At<Damageable>("Dummy").OnDamaged.Add(this, [&](Damageable&, Ref<Damager> damager, float) { source = damager; });
+    At("Holder/Blast").SetActive(true);
+    RunFrames();
+    EXPECT_LT(At<Damageable>("Dummy").Health(), 100);
+    EXPECT_FALSE(source);
 }
 
 class ShieldTest : public SceneTest {};
