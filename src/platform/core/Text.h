@@ -16,8 +16,6 @@ namespace Corvantis {
 std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);
 
-/// In code points.
-size_t CharacterCount(std::string_view text);
 /// The start of the text up to that many code points.
 std::string_view FirstCharacters(std::string_view text, size_t count);
 
