@@ -186,16 +186,11 @@ TEST_F(ShippedContentTest, EveryTemplateAndSceneLoads) {
 }
 
 // Every kind of component is put to work by the game's content, by a test's content or by the game's code, so that
-// each is seen working in a scene. The list holds those that the running game never uses, and those still waiting for
-// a use: take a name off it once something uses it.
+// each is seen working in a scene. What the authoring tools run to build content, and the marks that they leave, are
+// for authoring (ForAuthoring) and need no use. The list holds those that the running game never uses, and those still
+// waiting for a use: take a name off it once something uses it.
 TEST_F(ShippedContentTest, EveryComponentIsUsedByTheGameOrATestScene) {
     const std::set<std::string> unused = {
-        // What the authoring tools run to build content, and the marks that they leave.
-        "ConveyorInletFilter", "EnvironmentEditMode", "EnvironmentPainter", "FieldBehaviour", "Isolines",
-        "LinkToBuildingsFilter", "LinkToConveyorsFilter", "LinkToPipesFilter", "LiquidLandDistanceField", "LiquidPatch",
-        "LiquidShoreDistanceField", "MapLocationProximityField", "PathCollider", "PathFiller", "PathOffsetter",
-        "PathPlacer", "RaycastElevationField", "Route", "SizePathingToTerrain", "SnapToGroundInEditor",
-        "TerrainElevationField", "TerrainGenerator", "TerrainLayerTypeField",
         // Aids for finding faults.
         "CircleGizmoDrawer", "DebugLineRenderer", "TouchDragDebug", "TouchVisualization",
         // Each has a job in the running game, which the tests of pickups, position filters and the playing HUD show in
@@ -218,7 +213,7 @@ TEST_F(ShippedContentTest, EveryComponentIsUsedByTheGameOrATestScene) {
         if (const TypeInfo* type = FindType(name); type && type->IsComponent) samples.push_back(type->Create());
     }
     for (const TypeInfo* type : RegisteredTypes()) {
-        if (!type->IsComponent || !type->Construct) continue;
+        if (!type->IsComponent || !type->Construct || type->IsForAuthoring) continue;
         const bool isUsed =
             std::ranges::any_of(samples, [&](const auto& sample) { return type->Instances->Includes(*sample); });
         EXPECT_NE(isUsed, unused.contains(type->Name))

@@ -15,7 +15,7 @@ namespace Corvantis::Isolines {
 enum class IsolineDirection { Unspecified, Reversed, Clockwise, Anticlockwise };
 
 /// How authoring tools trace a field's contours into paths. The game carries the settings and traces nothing.
-class Isolines : public Generators::Generator {
+class Isolines : public Generators::Generator, public ForAuthoring {
 public:
     Ref<FieldBehaviour> Field;
     float Threshold = 0;
@@ -33,7 +33,7 @@ public:
     static void Describe(TypeBuilder<Isolines>& type);
 };
 
-class IsolineSettings : public Asset {
+class IsolineSettings : public Asset, public ForAuthoring {
 public:
     float Threshold = 0;
     IsolineDirection Direction = IsolineDirection::Unspecified;
