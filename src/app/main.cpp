@@ -1,10 +1,10 @@
-#include <fmt/format.h>
-
+#include <cstdio>
 #include <random>
 
 #include "app/Launch.h"
 #include "platform/audio/Speakers.h"
 #include "platform/core/Application.h"
+#include "platform/core/Format.h"
 #include "platform/core/Service.h"
 #include "platform/window/LaunchOptions.h"
 #include "platform/window/Window.h"
@@ -25,8 +25,10 @@ Game arguments:
 )";
 
 void Run(const LaunchOptions& launch) {
-    if (launch.Help) return fmt::print("{}", Help);
-    if (launch.Version) return fmt::print("Quorvel {}\n", Application::Version());
+    if (launch.Help || launch.Version) {
+        std::fputs(launch.Help ? Help : Format("Quorvel {0}\n", Application::Version()).c_str(), stdout);
+        return;
+    }
 
     EngineOptions options = GameEngineOptions(launch.GameArguments);
     options.Seed = static_cast<int32_t>(std::random_device()());
@@ -44,7 +46,7 @@ int main(int count, char** arguments) {
     try {
         Corvantis::Run(Corvantis::LaunchOptions::Parse(std::vector<std::string>(arguments + 1, arguments + count)));
     } catch (const std::exception& error) {
-        fmt::print(stderr, "quorvel: {}\n", error.what());
+        std::fputs(Corvantis::Format("quorvel: {0}\n", error.what()).c_str(), stderr);
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;

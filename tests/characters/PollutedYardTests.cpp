@@ -9,7 +9,8 @@
 namespace Corvantis::Ai {
 namespace {
 
-/// The yard, with its map of pollution really drawn, and clean all over at the start.
+/// The yard, with its map of pollution really drawn. Its land has none, so the image that baking makes is clean all
+/// over at the start.
 class PollutedYardTest : protected OffscreenWindow, public MachineYardTest {
 protected:
     PollutedYardTest() : OffscreenWindow{Window({.Size = {64, 64}, .Offscreen = true})} {
@@ -17,18 +18,11 @@ protected:
         Graphics::SetDrawsScreen(false);
     }
 
-    void PlayCleanYard(std::string_view objects) {
-        PlayYard(Format(R"({{ "Name": "Environment", "Components": [{{ "Type": "EnvironmentCamera",
-                                                                       "InitialColor": "#000000" }}] }}, {0})",
-                        objects));
-        EXPECT_THAT(TakeProblems(), testing::Each(testing::HasSubstr("Failed to load initial environment state")));
-    }
-
     static float PollutionAt(Vector3 point) { return Environment::EnvironmentManager::StateAt(point).Pollution; }
 };
 
 TEST_F(PollutedYardTest, ASludgerDrivesToCleanGroundAndFoulsIt) {
-    PlayCleanYard(R"({ "Name": "Sludger", "Template": "Machines/Sludger", "Position": [0, 0.4, -8] })");
+    PlayYard(R"({ "Name": "Sludger", "Template": "Machines/Sludger", "Position": [0, 0.4, -8] })");
     AiCharacter& sludger = At<AiCharacter>("Sludger");
     const auto place = [&] { return sludger.BehaviourTree()->GetVariable<Vector3>("Place"); };
     ASSERT_TRUE(RunUntil([&] { return place() != Vector3(); }, 2));
@@ -66,7 +60,7 @@ TEST_F(PollutedYardTest, EachMachineWarnsBeforeItStrikesAndCanBeBeatenWithoutTak
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.Machine);
-        PlayCleanYard(row.Objects);
+        PlayYard(row.Objects);
         const std::string name(row.Machine);
         const Ref<Damage::Damageable> machine = At<Damage::Damageable>(name);
         warned = struck = -1;
@@ -120,7 +114,7 @@ TEST_F(PollutedYardTest, EachMachineWarnsBeforeItStrikesAndCanBeBeatenWithoutTak
 }
 
 TEST_F(PollutedYardTest, BirdsStayOnTheirFouledShoreAndFollowACreatureOnceItIsClean) {
-    PlayCleanYard(R"({ "Name": "Foul", "Template": "World/Brushes/Fouling", "Position": [0, 0.4, -12], "Scale": 4 },
+    PlayYard(R"({ "Name": "Foul", "Template": "World/Brushes/Fouling", "Position": [0, 0.4, -12], "Scale": 4 },
                      { "Name": "Wash", "Template": "World/Brushes/Cleaning", "Position": [0, 0.4, -12], "Scale": 4,
                        "Active": false },
                      { "Name": "Birds", "Template": "World/Birds", "Position": [0, 0.4, -12] })");
@@ -153,7 +147,7 @@ TEST_F(PollutedYardTest, BirdsStayOnTheirFouledShoreAndFollowACreatureOnceItIsCl
 
 TEST_F(PollutedYardTest, BirdsOnACleanShoreHuddleThenRunToACreatureAndThenTrailIt) {
     // Far enough from the middle of the yard that none of them ever counts as held up in the queue.
-    PlayCleanYard(R"({ "Name": "Birds", "Template": "World/Birds", "Position": [-22, 0.4, -16] })");
+    PlayYard(R"({ "Name": "Birds", "Template": "World/Birds", "Position": [-22, 0.4, -16] })");
     const std::pair<std::string_view, Vector3> birds[] = {
         {"Birds/A", {-27, 0.4f, -16}}, {"Birds/B", {-17, 0.4f, -14}}, {"Birds/C", {-22, 0.4f, -21}}};
     for (const auto& [bird, at] : birds) {

@@ -57,23 +57,31 @@ std::vector<std::string> TemplateNames() {
 }
 
 /// Some other template starts an object from this one.
-bool IsNamedByAnother(const std::string& name) {
-    for (const std::string& path : ShippedFiles().List("", ".json")) {
-        if (ShippedFiles().Read(path).find('"' + name + '"') != std::string::npos && WithoutExtension(path) != name)
-            return true;
+bool IsNamedByAnother(const std::string& name, const ContentFiles& files) {
+    for (const std::string& path : files.List("", ".json")) {
+        if (files.Read(path).find('"' + name + '"') != std::string::npos && WithoutExtension(path) != name) return true;
     }
     return false;
+}
+
+/// A template or scene, loaded on its own. Any error fails the test with its file and line, but for one: a part that
+/// names its parent loads only inside another template, which checks it there, and on its own it is null.
+const SceneObject* LoadOnItsOwn(const std::string& name, const ContentFiles& files = ShippedFiles()) {
+    try {
+        return &Templates::Load(name);
+    } catch (const ContentError& error) {
+        const bool isPart = std::string_view(error.what()).find("there is no object '..") != std::string::npos &&
+                            IsNamedByAnother(name, files);
+        if (!isPart) ADD_FAILURE() << name << ": " << error.what();
+        return nullptr;
+    }
 }
 
 /// The templates that load on their own.
 std::vector<std::string> LoadableTemplateNames() {
     std::vector<std::string> names;
     for (const std::string& name : TemplateNames()) {
-        try {
-            Templates::Load(name);
-            names.push_back(name);
-        } catch (const ContentError&) {
-        }
+        if (LoadOnItsOwn(name)) names.push_back(name);
     }
     return names;
 }
@@ -174,29 +182,15 @@ protected:
 TEST_F(ShippedContentTest, EveryTemplateAndSceneLoads) {
     const std::vector<std::string> names = TemplateNames();
     EXPECT_THAT(names, testing::Contains("Scenes/Level1"));
-    for (const std::string& name : names) {
-        try {
-            Templates::Load(name);
-        } catch (const ContentError& error) {
-            // A part that names its parent loads only inside another template, where that one checks it.
-            const bool isPart = std::string_view(error.what()).find("there is no object '..") != std::string::npos &&
-                                IsNamedByAnother(name);
-            if (!isPart) ADD_FAILURE() << name << ": " << error.what();
-        }
-    }
+    for (const std::string& name : names) LoadOnItsOwn(name);
 }
 
 // Every kind of component is put to work by the game's content, by a test's content or by the game's code, so that
-// each is seen working in a scene. The list holds those that the running game never uses, and those still waiting for
-// a use: take a name off it once something uses it.
+// each is seen working in a scene. What the authoring tools run to build content, and the marks that they leave, are
+// for authoring (ForAuthoring) and need no use. The list holds those that the running game never uses, and those still
+// waiting for a use: take a name off it once something uses it.
 TEST_F(ShippedContentTest, EveryComponentIsUsedByTheGameOrATestScene) {
     const std::set<std::string> unused = {
-        // What the authoring tools run to build content, and the marks that they leave.
-        "ConveyorInletFilter", "EnvironmentEditMode", "EnvironmentPainter", "FieldBehaviour", "Isolines",
-        "LinkToBuildingsFilter", "LinkToConveyorsFilter", "LinkToPipesFilter", "LiquidLandDistanceField", "LiquidPatch",
-        "LiquidShoreDistanceField", "MapLocationProximityField", "PathCollider", "PathFiller", "PathOffsetter",
-        "PathPlacer", "RaycastElevationField", "Route", "SizePathingToTerrain", "SnapToGroundInEditor",
-        "TerrainElevationField", "TerrainGenerator", "TerrainLayerTypeField",
         // Aids for finding faults.
         "CircleGizmoDrawer", "DebugLineRenderer", "TouchDragDebug", "TouchVisualization",
         // Each has a job in the running game, which the tests of pickups, position filters and the playing HUD show in
@@ -209,10 +203,8 @@ TEST_F(ShippedContentTest, EveryComponentIsUsedByTheGameOrATestScene) {
     all.AddFolder(Engine::FolderBesideProgram("test-assets"));
     for (const std::string& path : all.List("", ".json")) {
         if (!IsTemplate(path, all)) continue;
-        try {
-            Walk(Templates::Load(WithoutExtension(path)),
-                 [&](const Component& component) { used.insert(component.DescribedType()->Name); });
-        } catch (const ContentError&) {
+        if (const SceneObject* root = LoadOnItsOwn(WithoutExtension(path), all)) {
+            Walk(*root, [&](const Component& component) { used.insert(component.DescribedType()->Name); });
         }
     }
     // A base counts as used through any kind of it that is.
@@ -221,7 +213,7 @@ TEST_F(ShippedContentTest, EveryComponentIsUsedByTheGameOrATestScene) {
         if (const TypeInfo* type = FindType(name); type && type->IsComponent) samples.push_back(type->Create());
     }
     for (const TypeInfo* type : RegisteredTypes()) {
-        if (!type->IsComponent || !type->Construct) continue;
+        if (!type->IsComponent || !type->Construct || type->IsForAuthoring) continue;
         const bool isUsed =
             std::ranges::any_of(samples, [&](const auto& sample) { return type->Instances->Includes(*sample); });
         EXPECT_NE(isUsed, unused.contains(type->Name))
@@ -308,13 +300,8 @@ TEST_F(ShippedContentTest, EveryObjectiveHasEnoughSourcesForItsTarget) {
                 if (const auto* orb = dynamic_cast<const Scoring::EmitScoreParticle*>(&part)) score += orb->Score;
             });
         };
-        const SceneObject* root = nullptr;
-        try {
-            root = &Templates::Load(scene);
-        } catch (const ContentError& error) {
-            ADD_FAILURE() << scene << ": " << error.what();
-            continue;
-        }
+        const SceneObject* root = LoadOnItsOwn(scene);
+        if (!root) continue;
         Walk(*root, [&](const Component& component) {
             if (const auto* progress = dynamic_cast<const Progress::ProgressBehaviour*>(&component)) {
                 if (progress->ObjectiveConfig && progress->AddObjectiveToMission) {

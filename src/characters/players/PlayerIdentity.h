@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/content/Describe.h"
+#include "platform/core/Format.h"
 
 #include <compare>
 
@@ -24,7 +25,7 @@ struct PlayerId {
         const auto folded = static_cast<uint32_t>(UserId ^ UserId >> 32);
         return static_cast<int32_t>(folded * 23 + static_cast<uint32_t>(ControllerId) + 8993);
     }
-    std::string ToString() const { return fmt::format("[{0}:{1}]", UserId, ControllerId); }
+    std::string ToString() const { return Format("[{0}:{1}]", UserId, ControllerId); }
 };
 
 inline constexpr PlayerId PlayerId::Empty;
@@ -44,7 +45,7 @@ struct PlayerIdentity {
     bool IsHuman() const { return Type == PlayerType::Human; }
     bool IsAi() const { return Type == PlayerType::Ai; }
     bool IsSameControllerAs(const PlayerIdentity& other) const { return Id.ControllerId == other.Id.ControllerId; }
-    std::string ToString() const { return fmt::format("[Name:{0}, Id:{1}:{2}]", Name, Id.UserId, Id.ControllerId); }
+    std::string ToString() const { return Format("[Name:{0}, Id:{1}:{2}]", Name, Id.UserId, Id.ControllerId); }
 };
 
 }

@@ -50,7 +50,7 @@ namespace Corvantis::Routes {
 enum class RouteDisplayMode { Always, Selected };
 
 /// How the waypoints below its object are shown and named.
-class Route : public Component {
+class Route : public Component, public ForAuthoring {
 public:
     RouteDisplayMode DisplayMode = RouteDisplayMode::Always;
     Corvantis::Color Color = Corvantis::Color::Green;

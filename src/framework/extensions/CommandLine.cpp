@@ -2,6 +2,7 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/Service.h"
+#include "platform/core/Text.h"
 
 namespace Corvantis::Arguments {
 namespace {
@@ -31,7 +32,7 @@ const std::vector<std::string>& CommandLine::Args() {
 }
 
 std::string CommandLine::Value() {
-    return fmt::format("{}", fmt::join(Args(), " "));
+    return Join(Args(), " ");
 }
 
 bool CommandLine::HasParameter(std::string_view parameter) {

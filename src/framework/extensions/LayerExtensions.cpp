@@ -1,5 +1,7 @@
 #include "framework/extensions/LayerExtensions.h"
 
+#include "platform/core/Text.h"
+
 namespace Corvantis {
 
 void LayerExtensions::SetLayer(SceneObject& object, int layer) {
@@ -39,7 +41,7 @@ std::vector<std::string_view> LayerMaskExtensions::MaskToNames(LayerMask mask) {
 }
 
 std::string LayerMaskExtensions::MaskToString(LayerMask mask, std::string_view delimiter) {
-    return fmt::format("{}", fmt::join(MaskToNames(mask), fmt::string_view(delimiter)));
+    return Join(MaskToNames(mask), delimiter);
 }
 
 }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "platform/core/Format.h"
 #include "platform/core/Text.h"
 
 namespace Corvantis {
@@ -70,8 +71,7 @@ void AnimatorController::OnLoaded(const DataNode& source) {
     for (AnimationLayer& layer : Layers) {
         if (!layer.WeightParameter.empty()) layer.WeightIndex = AddParameter(layer.WeightParameter);
         for (AnimationState& state : layer.States) {
-            if (!(state.Duration > 0))
-                source.Fail(fmt::format("the state \"{}\" needs a duration above 0", state.Name));
+            if (!(state.Duration > 0)) source.Fail(Format("the state \"{0}\" needs a duration above 0", state.Name));
             if (!state.SpeedParameter.empty()) state.SpeedIndex = AddParameter(state.SpeedParameter);
             for (AnimationCondition& condition : state.When)
                 condition.ParameterIndex = AddParameter(condition.Parameter);
@@ -83,7 +83,7 @@ void AnimatorController::OnLoaded(const DataNode& source) {
 void AnimatorController::Link(AnimationTrack& track, const AnimationState& state, const DataNode& source) {
     const auto refuse = [&](std::string_view problem) {
         source.Fail(
-            fmt::format("the track \"{}{}\" of the state \"{}\" {}", track.Node, track.Parameter, state.Name, problem));
+            Format("the track \"{0}{1}\" of the state \"{2}\" {3}", track.Node, track.Parameter, state.Name, problem));
     };
     if (track.Node.empty() == track.Parameter.empty()) refuse("needs either a node or a parameter");
 

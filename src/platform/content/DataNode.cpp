@@ -7,6 +7,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Format.h"
+
 namespace Corvantis {
 namespace {
 
@@ -68,7 +70,7 @@ public:
         return true;
     }
     bool key(std::string& key) override {
-        if (_open.back()->Find(key)) Fail(fmt::format("'{}' is given twice", key));
+        if (_open.back()->Find(key)) Fail(Format("'{0}' is given twice", key));
         _key = key;
         return true;
     }
@@ -80,7 +82,7 @@ public:
 
 private:
     [[noreturn]] void Fail(std::string_view problem) const {
-        throw ContentError(fmt::format("{}:{}: {}", *_file, _line, problem));
+        throw ContentError(Format("{0}:{1}: {2}", *_file, _line, problem));
     }
 
     bool Add(DataNode node) {
@@ -167,7 +169,7 @@ int64_t DataNode::AsInteger(int64_t min, int64_t max) const {
     min = std::max(min, -largestExact);
     max = std::min(max, largestExact);
     if (AsNumber() != std::floor(_number) || _number < static_cast<double>(min) || _number > static_cast<double>(max)) {
-        Fail(fmt::format("expected a whole number from {} to {}", min, max));
+        Fail(Format("expected a whole number from {0} to {1}", min, max));
     }
     return static_cast<int64_t>(_number);
 }
@@ -195,7 +197,7 @@ const DataNode* DataNode::Find(std::string_view key) const {
 
 const DataNode& DataNode::operator[](std::string_view key) const {
     const DataNode* member = Find(key);
-    if (!member) Fail(fmt::format("'{}' is missing", key));
+    if (!member) Fail(Format("'{0}' is missing", key));
     return *member;
 }
 
@@ -238,12 +240,12 @@ std::string DataNode::ToString() const {
 }
 
 void DataNode::Fail(std::string_view problem) const {
-    throw ContentError(fmt::format("{}{}{}{}", _file ? fmt::format("{}:{}: ", *_file, _line) : "", _key,
-                                   _key.empty() ? "" : ": ", problem));
+    throw ContentError(Format("{0}{1}{2}{3}", _file ? Format("{0}:{1}: ", *_file, _line) : "", _key,
+                              _key.empty() ? "" : ": ", problem));
 }
 
 void DataNode::Expect(Kind kind, std::string_view what) const {
-    if (_kind != kind) Fail(fmt::format("expected {}", what));
+    if (_kind != kind) Fail(Format("expected {0}", what));
 }
 
 }

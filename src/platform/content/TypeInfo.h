@@ -74,6 +74,10 @@ struct OperationInfo {
     std::function<void(void* self, const void* argument)> Call;
 };
 
+/// A second base of a type that only carries settings for the authoring tools, which build content ahead of play.
+/// Content may write one, and the running game reads none of its fields. Its kinds are such types too.
+struct ForAuthoring {};
+
 /// All that a type's Describe has said, and what the platform works out by itself. Get one from TypeOf or FindType.
 struct TypeInfo {
     explicit TypeInfo(const std::type_info& type);
@@ -88,7 +92,8 @@ struct TypeInfo {
     std::vector<OperationInfo> Operations;
 
     bool IsComponent = false;
-    uint32_t Hooks = 0;  ///< A bit for each Hook that the component overrides.
+    bool IsForAuthoring = false;  ///< It derives from ForAuthoring.
+    uint32_t Hooks = 0;           ///< A bit for each Hook that the component overrides.
     int Order = 0;
 
     std::string_view AssetExtension;
@@ -124,6 +129,7 @@ void RunDescribe(void (*describe)(TypeBuilder<T>&), TypeInfo& info) {
 template <class T>
 TypeInfo BuildTypeInfo() {
     TypeInfo info(typeid(T));
+    info.IsForAuthoring = std::is_base_of_v<ForAuthoring, T>;
     if constexpr (std::is_base_of_v<Object, T>) {
         info.Instances = &KindOf<T>;
         if constexpr (std::is_default_constructible_v<T>) info.Construct = []() -> Object* { return new T(); };

@@ -46,10 +46,6 @@ std::string ToLower(std::string_view text) {
     return MapCharacters(text, utf8proc_tolower);
 }
 
-size_t CharacterCount(std::string_view text) {
-    return std::ranges::count_if(text, StartsCharacter);
-}
-
 std::string_view FirstCharacters(std::string_view text, size_t count) {
     for (size_t at = 0; at < text.size(); ++at) {
         if (StartsCharacter(text[at]) && count-- == 0) return text.substr(0, at);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace re2 {
@@ -16,10 +17,20 @@ namespace Corvantis {
 std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);
 
-/// In code points.
-size_t CharacterCount(std::string_view text);
 /// The start of the text up to that many code points.
 std::string_view FirstCharacters(std::string_view text, size_t count);
+
+/// The texts one after another, with `separator` between each two.
+template <class Texts>
+std::string Join(const Texts& texts, std::string_view separator) {
+    std::string joined;
+    bool first = true;
+    for (const auto& text : texts) {
+        if (!std::exchange(first, false)) joined += separator;
+        joined += std::string_view(text);
+    }
+    return joined;
+}
 
 /// Lets an unordered container of strings be searched by a string_view, together with std::equal_to<>.
 struct TextHash : std::hash<std::string_view> {

@@ -20,10 +20,6 @@ Curve Curve::Linear(float startTime, float startValue, float endTime, float endV
     return {{{startTime, startValue, slope, slope}, {endTime, endValue, slope, slope}}};
 }
 
-Curve Curve::EaseInOut(float startTime, float startValue, float endTime, float endValue) {
-    return {{{startTime, startValue}, {endTime, endValue}}};
-}
-
 float Curve::Evaluate(float time) const {
     if (Keys.empty()) return 0;
     return Sample(Keys, time, [](const Key& from, const Key& to, float t) {

@@ -19,7 +19,6 @@ struct Curve {
 
     static Curve Constant(float value) { return {{{0, value}}}; }
     static Curve Linear(float startTime, float startValue, float endTime, float endValue);
-    static Curve EaseInOut(float startTime, float startValue, float endTime, float endValue);
 
     float Evaluate(float time) const;
 };

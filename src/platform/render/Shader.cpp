@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Service.h"
+#include "platform/core/Text.h"
 #include "platform/render/GraphicsQuality.h"
 #include "platform/render/internal/ShaderProgram.h"
 #include "platform/render/internal/ShaderSource.h"
@@ -34,8 +35,8 @@ ShaderProgram* Shader::Compiled(const std::vector<std::string>& defines) {
     try {
         variant.Program = std::make_unique<ShaderProgram>(_code, defines, levelOfDetail);
     } catch (const std::runtime_error& error) {
-        Log::Error("{0}: does not compile (its sources, from 0: {1}): {2}", _files[0],
-                   fmt::format("{}", fmt::join(_files, ", ")), error.what());
+        Log::Error("{0}: does not compile (its sources, from 0: {1}): {2}", _files[0], Join(_files, ", "),
+                   error.what());
     }
     return variant.Program.get();
 }

@@ -1,5 +1,6 @@
 #include "platform/terrain/Terrain.h"
 
+#include "platform/core/Format.h"
 #include "platform/render/Camera.h"
 
 namespace Corvantis {
@@ -104,7 +105,7 @@ void Terrain::BuildPatterns() {
     PixelBuffer pattern{Vector2Int(PatternPixels)};
     for (size_t i = 0; i < Data->Layers.size(); ++i) {
         const TerrainLayer& layer = Data->Layers[i];
-        Properties.SetColor(fmt::format("_LayerColor{}", i), layer.Color);
+        Properties.SetColor(Format("_LayerColor{0}", i), layer.Color);
         if (!layer.Texture) continue;
         pattern.StretchFrom(layer.Texture->Pixels);
         for (size_t pixel = 0; pixel < pattern.Data().size(); ++pixel)

@@ -2,6 +2,7 @@
 
 #include <stb_image.h>
 
+#include "platform/core/Format.h"
 #include "platform/core/Service.h"
 
 namespace Corvantis {
@@ -18,7 +19,7 @@ Heightfield LoadHeights(const AssetFile& file, Vector3 size) {
     int width = 0, height = 0;
     if (!stbi_info_from_memory(bytes, length, &width, &height, nullptr)) file.Fail("not a picture");
     if (width != height || width < 2 || width > LargestHeightMap) {
-        file.Fail(fmt::format("a height map must be a square of 2 to {} pixels", LargestHeightMap));
+        file.Fail(Format("a height map must be a square of 2 to {0} pixels", LargestHeightMap));
     }
     const std::unique_ptr<stbi_us, void (*)(void*)> pixels(
         stbi_load_16_from_memory(bytes, length, &width, &height, nullptr, 1), &stbi_image_free);
@@ -62,7 +63,7 @@ float TerrainData::SteepnessAt(float x, float y) const {
 float TerrainData::WeightAt(int32_t column, int32_t row, int32_t layer) const {
     if (column < 0 || column >= AlphamapWidth() || row < 0 || row >= AlphamapHeight() || layer < 0 ||
         layer >= AlphamapLayers()) {
-        throw std::out_of_range(fmt::format("{} has no weight of layer {} at {}, {}", ToString(), layer, column, row));
+        throw std::out_of_range(Format("{0} has no weight of layer {1} at {2}, {3}", ToString(), layer, column, row));
     }
     return WeightsOf(Alphamap.At(column, row).ToColor(), AlphamapLayers())[layer];
 }
@@ -73,7 +74,7 @@ Vector4 TerrainData::WeightsAt(Vector2 point) const {
 
 void TerrainData::OnLoaded(const DataNode& source) {
     if (!(Size.x > 0 && Size.z > 0 && TileSize > 0) || !IsFinite(Size)) source.Fail("the sizes must be above 0");
-    if (AlphamapLayers() > MaxLayers) source["Layers"].Fail(fmt::format("there can be {} at most", MaxLayers));
+    if (AlphamapLayers() > MaxLayers) source["Layers"].Fail(Format("there can be {0} at most", MaxLayers));
 
     const ContentFiles& files = Service<ContentFiles>();
     Heights = _heightMap.empty() ? Heightfield({Size.x, Size.z}, 2, {0, 0, 0, 0})

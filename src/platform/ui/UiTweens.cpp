@@ -2,7 +2,6 @@
 
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
 
 namespace Corvantis::Tweens {
 namespace {
@@ -29,13 +28,6 @@ Tween Recolor(Graphic& target, Color color, float duration) {
 
 Tween Fill(Image& target, float amount, float duration) {
     return OfField(target, target.FillAmount, amount, duration);
-}
-
-Tween AnchoredMove(RectTransform& target, Vector2 position, float duration) {
-    const Ref<RectTransform> rect = target;
-    return To(
-        target.Host(), [rect] { return rect->AnchoredPosition(); },
-        [rect](Vector2 value) { rect->SetAnchoredPosition(value); }, position, duration);
 }
 
 }

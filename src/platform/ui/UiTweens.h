@@ -7,7 +7,6 @@ namespace Corvantis {
 class CanvasGroup;
 class Graphic;
 class Image;
-class RectTransform;
 
 namespace Tweens {
 
@@ -16,8 +15,6 @@ Tween Fade(CanvasGroup& target, float alpha, float duration);
 Tween Fade(Graphic& target, float alpha, float duration);
 Tween Recolor(Graphic& target, Color color, float duration);
 Tween Fill(Image& target, float amount, float duration);
-/// Like any tween of a pose, it belongs to the rectangle's object.
-Tween AnchoredMove(RectTransform& target, Vector2 position, float duration);
 
 }
 

@@ -6,6 +6,7 @@
 
 #include <fstream>
 
+#include "platform/core/Format.h"
 #include "platform/render/Graphics.h"
 
 namespace Corvantis {
@@ -45,7 +46,7 @@ bool HasSensor(SDL_SensorType type) {
 void GatherMachine(SystemInfo& info) {
     utsname system{};
     uname(&system);
-    info.OperatingSystem = fmt::format("{} {} {}", system.sysname, system.release, system.machine);
+    info.OperatingSystem = Format("{0} {1} {2}", system.sysname, system.release, system.machine);
     info.DeviceModel = ReadEntry("/sys/devices/virtual/dmi/id/product_name");
     if (info.DeviceModel.empty()) info.DeviceModel = system.machine;
     info.Device = SDL_GetPlatform() == std::string_view("Android") ? DeviceType::Handheld : DeviceType::Desktop;

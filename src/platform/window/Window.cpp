@@ -4,6 +4,7 @@
 #include <malloc.h>
 
 #include "platform/core/Application.h"
+#include "platform/core/Format.h"
 #include "platform/core/Service.h"
 #include "platform/input/internal/InputEvents.h"
 #include "platform/render/Graphics.h"
@@ -18,7 +19,7 @@ namespace {
 constexpr uint32_t Subsystems = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER;
 
 [[noreturn]] void Fail(std::string_view problem) {
-    throw std::runtime_error(fmt::format("{} ({})", problem, SDL_GetError()));
+    throw std::runtime_error(Format("{0} ({1})", problem, SDL_GetError()));
 }
 
 /// Mesa's software driver allocates and frees large buffers for every draw call. Left to its defaults, the allocator

@@ -47,9 +47,9 @@ private:
 enum class EnvironmentEditTool { None, Paint, Erase };
 enum class EnvironmentPaintLayers { EarthAndWater, Earth, Water };
 
-class EnvironmentPainter : public Component {};
+class EnvironmentPainter : public Component, public ForAuthoring {};
 
-class EnvironmentEditMode : public Component {
+class EnvironmentEditMode : public Component, public ForAuthoring {
 public:
     Ref<RenderTexture> RenderStateTexture;
     Color DefaultRenderStateColor = Color::Blue;

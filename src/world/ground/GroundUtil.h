@@ -28,6 +28,6 @@ Vector3 GetNormalAt(Vector3 position, float delta, LayerMask groundMask = {},
 namespace Corvantis {
 
 /// A mark for authoring tools.
-class SnapToGroundInEditor : public Component {};
+class SnapToGroundInEditor : public Component, public ForAuthoring {};
 
 }

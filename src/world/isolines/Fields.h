@@ -14,7 +14,7 @@ public:
 };
 
 /// A field that a scene holds. This one is 0 everywhere.
-class FieldBehaviour : public Component, public Field {
+class FieldBehaviour : public Component, public Field, public ForAuthoring {
 public:
     float GetValueAt(Vector3) override { return 0; }
 };

@@ -62,7 +62,7 @@ private:
 };
 
 /// Marks a piece of a liquid's surface.
-class LiquidPatch : public Component {};
+class LiquidPatch : public Component, public ForAuthoring {};
 
 /// Keeps its object on the surface.
 class SnapToLiquidLevel : public Component {

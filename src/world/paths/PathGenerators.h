@@ -32,7 +32,7 @@ public:
 
 /// Colliders along a path, `Width` wide and `Height` high. They are built ahead of play and saved, so all of its
 /// settings are carried; no content uses one.
-class PathCollider : public PathGenerator {
+class PathCollider : public PathGenerator, public ForAuthoring {
 public:
     static constexpr float BuildTimeout = 1.0f;  ///< Seconds.
     static constexpr float ControlPointDistanceTolerance = 0.01f;
@@ -70,7 +70,7 @@ public:
 };
 
 /// Fills a closed path with a triangulated surface. Built ahead of play and saved, so all carried; no content uses one.
-class PathFiller : public PathMesh {
+class PathFiller : public PathMesh, public ForAuthoring {
 public:
     float MaxEdgeLength = 1;
     float TriangulationDistanceThreshold = 1;
@@ -168,7 +168,7 @@ public:
 
 /// Makes `Path` from `PathToOffset`, moved by `Offset`. Made ahead of play and saved, so all carried; no content uses
 /// one.
-class PathOffsetter : public PathGenerator {
+class PathOffsetter : public PathGenerator, public ForAuthoring {
 public:
     Ref<Paths::Path> PathToOffset;
     Vector3 Offset;
@@ -194,7 +194,7 @@ struct ObjectForAngle {
 
 /// Places objects along a path, or at its control points. They are placed ahead of play and saved, so all of its
 /// settings are carried; no content uses one.
-class PathPlacer : public PathGenerator {
+class PathPlacer : public PathGenerator, public ForAuthoring {
 public:
     enum class ObjectPlacementMethod { Single, WeightedRandom, Spawner, ByAngle };
     enum class PlacementDirection { Tangent, PreviousSegment, NextSegment };

@@ -5,14 +5,14 @@
 namespace Corvantis::Structures {
 
 /// A conveyor is fed by a building, or by a hatch.
-class ConveyorInletFilter : public LinkageFilter {
+class ConveyorInletFilter : public LinkageFilter, public ForAuthoring {
 public:
     bool CanLinkTo(Ref<Linked> candidate) override { return candidate.As<Building>() || candidate.As<Hatch>(); }
 };
 
 /// Only to a T, or a kind of T.
 template <class T>
-class LinkToTypesFilter : public LinkageFilter {
+class LinkToTypesFilter : public LinkageFilter, public ForAuthoring {
 public:
     bool CanLinkTo(Ref<Linked> candidate) override { return static_cast<bool>(candidate.As<T>()); }
 };

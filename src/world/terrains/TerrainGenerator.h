@@ -8,12 +8,12 @@
 
 namespace Corvantis::Terrains {
 
-class TerrainGenerator : public Generators::Generator {
+class TerrainGenerator : public Generators::Generator, public ForAuthoring {
 public:
     static constexpr float Floor = -1;
 };
 
-class TerrainGeneratorSettings : public Asset {
+class TerrainGeneratorSettings : public Asset, public ForAuthoring {
 public:
     bool ComputeShadows = true;
     int32_t ShadowLayerIndex = 2;
@@ -32,7 +32,7 @@ public:
 
 namespace Corvantis::Pathfinding {
 
-class SizePathingToTerrain : public Component {
+class SizePathingToTerrain : public Component, public ForAuthoring {
 public:
     bool AutoResize = true;
     Ref<NavigationGraph> Graph;

@@ -30,7 +30,6 @@ TEST(FormatTest, RefusesBadPatterns) {
 TEST(Utf8Test, HandlesMacronsAndBrokenBytes) {
     EXPECT_EQ(ToUpper("āēīōū a\xFF"), "ĀĒĪŌŪ A\xFF");
     EXPECT_EQ(ToLower("ĀĒĪŌŪ"), "āēīōū");
-    EXPECT_EQ(CharacterCount("Te Ākau"), 7u);
     EXPECT_EQ(FirstCharacters("Te Ākau", 4), "Te Ā");
 
     EXPECT_TRUE(Regex("ākau", Regex::Case::Ignore).IsMatch("TE ĀKAU"));

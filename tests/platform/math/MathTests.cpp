@@ -34,7 +34,6 @@ TEST(MathTest, ConversionsToIntegersSaturate) {
 TEST(MathTest, CurvesAndNoiseAreContinuous) {
     EXPECT_FLOAT_EQ(Curve::Linear(1, 2, 3, 6).Evaluate(1.5f), 3);
     EXPECT_FLOAT_EQ(Curve::Linear(1, 2, 3, 6).Evaluate(9), 6);
-    EXPECT_FLOAT_EQ(Curve::EaseInOut(0, 0, 1, 1).Evaluate(0.25f), 0.15625f);
 
     float low = 1, high = 0;
     for (float x = -20; x < 20; x += 0.01f) {

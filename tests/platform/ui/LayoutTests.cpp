@@ -49,8 +49,7 @@ TEST_F(LayoutTest, TheAnchoredAndTheObjectsPositionFollowEachOther) {
     EXPECT_THAT(icon.AnchoredPosition(), IsNear(Vector2(200, 100)));
     EXPECT_THAT(*icon.ScreenToLocal({101, 52}), IsNear(Vector2(2, 4)));
 
-    Tweens::AnchoredMove(icon, {20, 40}, 0.1f);
-    RunSeconds(0.2f);
+    icon.SetAnchoredPosition({20, 40});
     EXPECT_THAT(icon.Host().Position(), IsNear(Vector3(10, 20, 0)));
 
     const SceneObject& copy = Instantiate(icon.Host(), At("C"));

@@ -1,4 +1,5 @@
 #include "platform/content/Templates.h"
+#include "platform/render/PixelBuffer.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Scene.h"
 #include "support/PictureTest.h"
@@ -28,14 +29,14 @@ TEST(EnvironmentStateTest, TheLiquidLevelSplitsEarthFromWater) {
     }
 }
 
-/// The world of every level over a bare 64 units, without an image of its own, so half polluted everywhere.
+/// The world of every level over a bare 64 units, whose image is half polluted everywhere.
 class EnvironmentPicture : public PictureTest {
 protected:
     void Load(std::string_view camera = R"({ "Type": "EnvironmentCamera" })") {
+        AddFile("Levels/Environment/Test.png", PixelBuffer({64, 64}, {128, 128, 128, 255}).EncodePng());
         LoadScene(Format(R"({{ "Name": "World", "Template": "Levels/World",
             "Children": [{{ "Name": "Environment", "Components": [{0}] }}] }})",
                          camera));
-        EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("Failed to load initial environment state")));
     }
 
     /// A cleaning brush that asks for no read-backs of its own.
@@ -84,7 +85,8 @@ TEST_P(EnvironmentRatePicture, ASlowChangeAddsUpAtAnyFrameRate) {
     EXPECT_NEAR(EarthAt(-8, -8), 0.5f, 0.01f);
 }
 
-/// Looks straight down from above a point, at a land of 128 units whose map is all one colour.
+/// Looks straight down from above a point, at a land of 128 units whose map is all one colour: the scene has no image
+/// of its own.
 class WorldShaderPicture : public PictureTest {
 protected:
     Color ColorAt(Vector3 point, std::string_view map) {
@@ -93,7 +95,7 @@ protected:
             {{ "Name": "Eye", "Position": [{1}, 30, {2}], "Rotation": [90, 0, 0],
               "Components": [{{ "Type": "Camera", "Orthographic": true, "OrthographicSize": 2, "FarClip": 100 }}] }})",
                          map, point.x, point.z));
-        TakeProblems();
+        EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("Failed to load initial environment state")));
         RunFrames(2);
         return Capture().At(32, 32).ToColor();
     }

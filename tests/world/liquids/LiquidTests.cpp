@@ -1,3 +1,4 @@
+#include "platform/content/ContentFiles.h"
 #include "support/SceneTest.h"
 #include "world/liquids/Liquid.h"
 #include "world/liquids/LiquidInteractor.h"
@@ -6,16 +7,14 @@
 namespace Corvantis::Liquids {
 namespace {
 
-using testing::ElementsAre;
-using testing::HasSubstr;
-
 /// 128 units square: an island of height 0.4 in the sea, with a river of lava at x = 12 from z = -15 to 8, whose
 /// banks at x = 9 and x = 15 are a little below 0.
 class LiquidTest : public SceneTest {
 protected:
     LiquidTest() {
+        // The test's scene starts from the pollution of the land that it stands on.
+        AddFile("Levels/Environment/Test.png", Service<ContentFiles>().Read("Levels/Environment/Obstacles.png"));
         LoadScene(R"({ "Name": "Level", "Template": "Scenes/Obstacles" })");
-        EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("Failed to load initial environment state")));
     }
 
     static LiquidType TypeAt(Vector3 position, bool fast) {
@@ -40,7 +39,6 @@ TEST_F(LiquidTest, TheLiquidIsTheBodyUnderPointsBelowTheLevel) {
     // Bodies are taken not to move, so a cell keeps what it saw first.
     LoadScene(R"({ "Name": "Level", "Template": "Scenes/Obstacles" },
         { "Name": "Bridge", "Layer": "Ground", "Position": [12, 1, 0], "Components": [{ "Type": "BoxCollider", "Size": [8, 0.2, 2] }] })");
-    TakeProblems();
     EXPECT_EQ(TypeAt({12.2f, 0, 0.3f}, false), LiquidType::None);
     EXPECT_EQ(TypeAt({12.2f, 0, 2.3f}, true), LiquidType::Lava);
     At("Bridge").SetPosition({12, 1, 2});

@@ -1,5 +1,6 @@
 #include "platform/physics/internal/PhysicsWorld.h"
 
+#include "platform/core/Format.h"
 #include "platform/scene/Engine.h"
 
 namespace Corvantis {
@@ -39,7 +40,7 @@ void PhysicsWorld::LoadSettings() {
     _queriesHitTriggers = settings->QueriesHitTriggers;
     for (const DataNode& entry : settings->Ignore.Members()) {
         const int layer = LayerFromName(entry.Key());
-        if (layer < 0) entry.Fail(fmt::format("there is no layer \"{}\"", entry.Key()));
+        if (layer < 0) entry.Fail(Format("there is no layer \"{0}\"", entry.Key()));
         LayerMask ignored;
         ReadValue(ignored, entry, {});
         for (int other = 0; other < LayerCount; ++other) {
@@ -116,7 +117,7 @@ void PhysicsWorld::Step() {
 
 bool AcceptForPhysics(Vector3 value, std::string_view what, const Component* source) {
     if (std::isfinite(LengthSquared(value))) return true;
-    Log::Error("{0}: refused the {1} {2}", source ? source->ToString() : "Physics", what, fmt::format("{}", value));
+    Log::Error("{0}: refused the {1} {2}", source ? source->ToString() : "Physics", what, value);
     return false;
 }
 
