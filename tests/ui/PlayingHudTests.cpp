@@ -156,7 +156,7 @@ TEST_F(CreaturePanelTest, ARespawnedCreatureGetsItsPanelBack) {
 }
 
 /// A level's whole HUD, with an objective off screen in every direction, at the sizes of a small tablet, a laptop, a
-/// phone and a wide monitor, by keys and at each touch size.
+/// phone and a wide monitor, by keys and at each touch size. Whenua is in play, with the most buttons.
 class HudLayoutTest : public SceneTest {
 protected:
     struct Widget {
@@ -198,7 +198,9 @@ protected:
 
 private:
     std::vector<std::string> Overlaps(std::string_view when, bool isSpeaking) {
-        const std::vector<Widget> widgets = Visible(At("Hud/Playing"), "Locators");
+        std::vector<Widget> widgets = Visible(At("Hud/Playing"), "Locators");
+        // Whenua's buttons for carrying.
+        for (Widget& widget : Visible(QuorvelManager::Current()->Host(), "")) widgets.push_back(std::move(widget));
         const std::vector<Widget> pointers = Visible(At("Hud/Playing/Locators"), "");
         EXPECT_GT(pointers.size(), 8u);
         std::vector<Widget> bubble = isSpeaking ? Visible(At("Voices"), "") : std::vector<Widget>();
@@ -267,7 +269,7 @@ private:
 
     void SetUp() override {
         AddFile("Scenes/Layout.json", R"({ "Template": ["Tests/Arena", "Levels/Hud"],
-            "Children": [{ "Name": "Line", "Template": "Interface/Voices/Wai", "Active": false,
+            "Children": [{ "Name": "Start", "Template": "Portals/Earth" }, { "Name": "Line", "Template": "Interface/Voices/Wai", "Active": false,
                            "Components": [{ "Type": "VoiceLineShower", "ShowOnEnable": true,
                                             "Line": { "Message": "Level1Spray" } }] }] })");
     }
