@@ -1,17 +1,22 @@
 #include "characters/quorvel/QuorvelManager.h"
 #include "gameflow/CampaignTest.h"
 #include "gameflow/gameplay/GameplayManager.h"
+#include "gameflow/settings/SettingsManager.h"
 #include "interaction/damage/Damageable.h"
+#include "platform/input/InputDevices.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/window/Screen.h"
 #include "ui/hud/QuorvelHudModel.h"
 #include "ui/objectives/UiObjective.h"
 #include "ui/objectives/UiObjectiveIcon.h"
 #include "ui/objectives/UiObjectiveLocator.h"
 #include "ui/overlays/UiHealthBar.h"
+#include "ui/voice/VoiceLineManager.h"
 
 namespace Corvantis::Ui {
 namespace {
@@ -76,13 +81,13 @@ TEST_F(PlayingHudTest, AnIconAddedWhileTheListIsHiddenAppearsWithIt) {
 }
 
 TEST_F(PlayingHudTest, ALocatorSitsOnTheEdgeOnTheSideWhereItsLocationLies) {
-    EXPECT_THAT(Locator().value(), IsNear(Vector2(1240, 360), 0.1f));
+    EXPECT_THAT(Locator().value(), IsNear(Vector2(1248, 360), 0.1f));
     At("Well").SetPosition({1, 0, 1});
     EXPECT_FALSE(Locator());
 
     At("Well").SetPosition({-10, 0, -60});
     const Vector2 behind = Locator().value();
-    EXPECT_NEAR(behind.y, 40, 0.1f);
+    EXPECT_NEAR(behind.y, 32, 0.1f);
     EXPECT_LT(behind.x, 640);
 
     // As the pause view does.
@@ -148,6 +153,138 @@ TEST_F(CreaturePanelTest, ARespawnedCreatureGetsItsPanelBack) {
     EXPECT_EQ(panels[0]->Quorvel(), QuorvelManager::Current());
     EXPECT_EQ(panels[0]->ContentGroup->Alpha, 1);
     EXPECT_TRUE(panels[0]->HealthBar->Bar->Host().IsActive());
+}
+
+/// A level's whole HUD, with an objective off screen in every direction, at the sizes of a small tablet, a laptop, a
+/// phone and a wide monitor, by keys and at each touch size. Whenua is in play, with the most buttons.
+class HudLayoutTest : public SceneTest {
+protected:
+    struct Widget {
+        std::string Path;
+        Rect Area;  ///< In pixels.
+    };
+
+    /// Says what each pointer, and the speech bubble, covers.
+    std::vector<std::string> Play(Vector2Int size, std::optional<TouchScale> touch) {
+        Screen::SetSize(size);
+        Service<InputDevices>().SetTouchSupported(touch.has_value());
+        Service<SceneLoader>().LoadNow("Layout");
+        if (touch) Settings::SettingsManager::Instance()->Data().SetTouchScale(*touch);
+        const auto isInPlay = [] { return QuorvelManager::Current() && QuorvelManager::Current()->HasPlayer(); };
+        EXPECT_TRUE(RunUntil(isInPlay));
+
+        // Far enough away to be off screen, by day from the pointer's side and by night from behind the camera.
+        Missions::Mission& mission = *Gameplay::GameplayManager::CurrentRound()->Mission;
+        for (int i = 0; i < 72; ++i) {
+            const Data::ObjectiveData target{
+                .Id = Format("Target{0}", i),
+                .Display = i < 3 ? Data::ObjectiveDisplay::Multiple : Data::ObjectiveDisplay::None,
+                .Value = 2};
+            mission.AddObjectiveData(target);
+            SceneObject& location = SceneObject::Create(target.Id);
+            const float angle = static_cast<float>(i) * 5 * DegreesToRadians;
+            location.SetPosition(QuorvelManager::Current()->Host().Position() +
+                                 Vector3(std::sin(angle), 0, std::cos(angle)) * 150.0f);
+            mission.AddObjectiveLocation(target, location);
+        }
+        RunSeconds(2);
+        std::vector<std::string> faults = Overlaps("", false);
+        At("Line").SetActive(true);
+        RunSeconds(1.5f);
+        EXPECT_TRUE(VoiceLineManager::Instance()->Showing());
+        for (std::string& fault : Overlaps("while Wai speaks, ", true)) faults.push_back(std::move(fault));
+        return faults;
+    }
+
+private:
+    std::vector<std::string> Overlaps(std::string_view when, bool isSpeaking) {
+        std::vector<Widget> widgets = Visible(At("Hud/Playing"), "Locators");
+        // Whenua's buttons for carrying.
+        for (Widget& widget : Visible(QuorvelManager::Current()->Host(), "")) widgets.push_back(std::move(widget));
+        const std::vector<Widget> pointers = Visible(At("Hud/Playing/Locators"), "");
+        EXPECT_GT(pointers.size(), 8u);
+        std::vector<Widget> bubble = isSpeaking ? Visible(At("Voices"), "") : std::vector<Widget>();
+        if (isSpeaking) {
+            EXPECT_FALSE(bubble.empty());
+        }
+
+        std::set<std::string> faults;
+        const auto check = [&](std::string_view what, const std::vector<Widget>& items,
+                               const std::vector<Widget>& others) {
+            for (const Widget& item : items) {
+                for (const Widget& other : others) {
+                    if (!AreOverlapping(item.Area, other.Area)) continue;
+                    faults.insert(Format("{0}{1} {2} covers {3}", when, what, item.Path, other.Path));
+                }
+            }
+        };
+        check("the pointer", pointers, widgets);
+        check("the pointer", pointers, bubble);
+        check("the bubble's", bubble, widgets);
+        return {faults.begin(), faults.end()};
+    }
+
+    static bool AreOverlapping(const Rect& a, const Rect& b) {
+        return a.Min.x < b.Max().x && b.Min.x < a.Max().x && a.Min.y < b.Max().y && b.Min.y < a.Max().y;
+    }
+
+    /// Every graphic that shows below the root, leaving out one branch.
+    static std::vector<Widget> Visible(SceneObject& root, std::string_view leaveOut) {
+        std::vector<Widget> found;
+        for (const Ref<Graphic>& graphic : root.GetComponentsInChildren<Graphic>()) {
+            SceneObject& object = graphic->Host();
+            if (!graphic->IsEnabled() || !object.IsActive() || Alpha(*graphic) < 0.01f) continue;
+            const Ref<Label> label = object.GetComponent<Label>();
+            if (label && label->Text().empty()) continue;
+            const std::string path = PathOf(object, root);
+            if (!leaveOut.empty() && path.starts_with(leaveOut)) continue;
+
+            RectTransform& rect = RectTransform::Of(object);
+            Vector2 min(std::numeric_limits<float>::max()), max(std::numeric_limits<float>::lowest());
+            for (const Vector2& corner : rect.LocalCorners()) {
+                const Vector2 screen = rect.LocalToScreen(corner);
+                min = glm::min(min, screen);
+                max = glm::max(max, screen);
+            }
+            found.push_back({path, Rect::FromMinMax(min, max)});
+        }
+        return found;
+    }
+
+    static float Alpha(const Graphic& graphic) {
+        float alpha = graphic.Color.a;
+        for (Ref<SceneObject> object = graphic.Host(); object; object = object->Parent()) {
+            if (const Ref<CanvasGroup> group = object->GetComponent<CanvasGroup>()) alpha *= group->Alpha;
+        }
+        return alpha;
+    }
+
+    static std::string PathOf(const SceneObject& object, const SceneObject& root) {
+        std::string path = object.Name();
+        for (Ref<SceneObject> parent = object.Parent(); parent && &*parent != &root; parent = parent->Parent()) {
+            path = parent->Name() + "/" + path;
+        }
+        return path;
+    }
+
+    void SetUp() override {
+        AddFile("Scenes/Layout.json", R"({ "Template": ["Tests/Arena", "Levels/Hud"],
+            "Children": [{ "Name": "Start", "Template": "Portals/Earth" }, { "Name": "Line", "Template": "Interface/Voices/Wai", "Active": false,
+                           "Components": [{ "Type": "VoiceLineShower", "ShowOnEnable": true,
+                                            "Line": { "Message": "Level1Spray" } }] }] })");
+    }
+};
+
+TEST_F(HudLayoutTest, PointersAndTheBubbleLeaveEveryWidgetClear) {
+    const std::vector<Vector2Int> sizes{{1024, 768}, {1280, 720}, {2340, 1080}, {2560, 1080}};
+    const std::vector<std::optional<TouchScale>> inputs{std::nullopt, TouchScale::Normal, TouchScale::Large,
+                                                        TouchScale::ExtraLarge};
+    for (const Vector2Int& size : sizes) {
+        for (const std::optional<TouchScale> input : inputs) {
+            SCOPED_TRACE(Format("{0}x{1}, touch {2}", size.x, size.y, input ? static_cast<int>(*input) : -1));
+            EXPECT_THAT(Play(size, input), testing::IsEmpty());
+        }
+    }
 }
 
 TEST_F(PlayingHudTest, AHealthBarShowsWhileThereIsDamage) {

@@ -4,9 +4,12 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/internal/VorbisReader.h"
+#include "platform/core/Guard.h"
 #include "platform/core/Log.h"
 
 namespace Corvantis {
@@ -24,6 +27,23 @@ ALint Query(ALuint source, ALenum property) {
     ALint value = 0;
     alGetSourcei(source, property, &value);
     return value;
+}
+
+/// Runs the call with the standard error sent nowhere. Looking for a sound card, the sound libraries write what they
+/// fail to find there, line by line, and the game says it once in its own words.
+template <class Call>
+auto Hushed(Call call) {
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
+    const Finally restore([=] {
+        std::fflush(stderr);
+        if (saved >= 0 && nowhere >= 0) dup2(saved, STDERR_FILENO);
+        if (nowhere >= 0) close(nowhere);
+        if (saved >= 0) close(saved);
+    });
+    return call();
 }
 
 void Upload(ALuint buffer, std::span<const int16_t> samples, int channels, int sampleRate) {
@@ -123,7 +143,7 @@ Speakers::Speakers() = default;
 Speakers::~Speakers() = default;
 
 void Speakers::Open() {
-    if (!_device) _device = Device::Create(alcOpenDevice(nullptr), nullptr);
+    if (!_device) _device = Hushed([] { return Device::Create(alcOpenDevice(nullptr), nullptr); });
     if (!_device) Log::Info("There is no sound device; playing in silence.");
 }
 

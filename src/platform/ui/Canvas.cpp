@@ -54,6 +54,8 @@ void Canvas::PlaceRoot(RectTransform& rect) const {
     rect._rect = Rect::FromMinMax(-middle / scale, middle / scale);
     if (Host().LocalScale() != Vector3(scale)) Host().SetLocalScale(Vector3(scale));
     if (Host().Position() != Vector3(middle, 0)) Host().SetPosition({middle, 0});
+    // One below a creature, whose body keeps the turn that it came out of a portal with, must not mirror the screen.
+    if (Host().Rotation() != Quaternion()) Host().SetRotation(Quaternion());
 }
 
 void Canvas::LayOut() {

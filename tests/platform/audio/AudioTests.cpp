@@ -1,3 +1,9 @@
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/Speakers.h"
@@ -174,6 +180,28 @@ TEST_F(AudioTest, ChannelsComeBackAndACrowdOfSoundsLeavesRoomForMusic) {
     Record(1);
     Play(Tone);
     EXPECT_GT(Listen().x, -30);
+}
+
+TEST_F(AudioTest, LookingForASoundCardLeavesTheLogToTheGame) {
+    const std::string capture = DataHome + "/stderr.txt";
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    const int file = open(capture.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(file, STDERR_FILENO);
+    {
+        Speakers speakers;
+        speakers.Open();
+    }
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(file);
+    close(saved);
+
+    std::ifstream written(capture);
+    for (std::string line; std::getline(written, line);) {
+        const auto isOurs = [&](const std::string& logged) { return logged.find(line) != std::string::npos; };
+        EXPECT_TRUE(std::ranges::any_of(LogLines, isOurs)) << line;
+    }
 }
 
 TEST_F(AudioTest, ADamagedFileGivesAnErrorThatNamesIt) {

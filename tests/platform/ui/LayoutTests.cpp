@@ -40,6 +40,14 @@ TEST_F(LayoutTest, RectanglesKeepToTheirAnchorsOnAnyScreen) {
     EXPECT_THAT(At<RectTransform>("C").Size(), IsNear(Vector2(1920, 1440)));
 }
 
+TEST_F(LayoutTest, AScreenCanvasBelowATurnedObjectIsNotTurned) {
+    LoadScene(R"({ "Name": "Body", "Rotation": [0, 180, 0], "Children": [{ "Name": "C", "Template": "Interface/Canvas",
+        "Children": [{ "Name": "Corner", "Components": [
+          { "Type": "RectTransform", "Anchor": "BottomRight", "Position": [-40, 40], "Size": [200, 100] }] }] }] })");
+    RunFrames();
+    EXPECT_THAT(OnScreen("Body/C/Corner"), IsNear(Vector4(840, 20, 940, 70)));
+}
+
 TEST_F(LayoutTest, TheAnchoredAndTheObjectsPositionFollowEachOther) {
     LoadCanvas(
         R"({ "Name": "Icon", "Components": [{ "Type": "RectTransform", "Anchor": "BottomLeft", "Size": 10 }] })");
