@@ -81,14 +81,17 @@ void TiledNavMesh::FinishBake() {
 bool TiledNavMesh::Gather(size_t index) {
     const Bounds reach = _baker.Reach(TileAt(index));
     uint64_t fingerprint = 0;
-    _shapes.clear();
+    _found.clear();
     Service<PhysicsWorld>().Synchronized().Tree().SearchBox(reach.Min(), reach.Max(), [&](const Fixture& fixture) {
         const bool isLoose = fixture.Body && !fixture.Body->IsKinematic;
         if (fixture.IsTrigger || isLoose || !_baker.Settings().Mask.Contains(fixture.Layer)) return;
-        _shapes.push_back(fixture.Shape);
+        _found.push_back(&fixture.Shape);
         fingerprint += Fingerprint(fixture);
     });
-    return std::exchange(_fingerprints[index], fingerprint) != fingerprint;
+    if (std::exchange(_fingerprints[index], fingerprint) == fingerprint) return false;
+    _shapes.clear();
+    for (const Shape* shape : _found) _shapes.push_back(*shape);
+    return true;
 }
 
 TileBaker::TileData TiledNavMesh::BakeGathered(Vector2Int tile) {

@@ -40,7 +40,7 @@ public:
     bool FindPath(Vector3 start, Vector3 end, std::vector<Vector3>& corners) const;
 
 private:
-    /// Its shapes, and whether they have changed since it was last baked.
+    /// Whether its shapes have changed since it was last baked, and if so copies them to be baked.
     bool Gather(size_t index);
     TileBaker::TileData BakeGathered(Vector2Int tile);
     void PutIn(Vector2Int tile, TileBaker::TileData data);
@@ -55,7 +55,8 @@ private:
     std::vector<uint64_t> _fingerprints;        ///< Of each tile's colliders, when it was baked.
     std::vector<std::vector<uint32_t>> _areas;  ///< By Detour's numbers of the tile and the polygon.
     size_t _nextTile = 0;
-    std::vector<Shape> _shapes;  ///< Of the tile being baked; the worker's while it is busy.
+    std::vector<const Shape*> _found;  ///< Of the tile being looked at.
+    std::vector<Shape> _shapes;        ///< Of the tile being baked; the worker's while it is busy, with the next.
     std::vector<const Shape*> _shapePointers;
     Vector2Int _bakingTile;
     TileBaker::TileData _baked;
