@@ -1,6 +1,7 @@
 // Up to four kinds of ground, under sludge wherever the earth is polluted, with a glowing edge between the two.
 //
-// The ground fills the screen, so a pixel costs just three look-ups and all lighting is done for the vertices.
+// The ground fills the screen, so a pixel costs just three look-ups and all lighting is done for the vertices. Below a
+// level of detail of 200 it costs two: the sludge is a flat crust, without its swirls and pools.
 
 #include "Include/Environment.glsl"
 #include "Include/Lighting.glsl"
@@ -45,6 +46,7 @@ void main() {
                   _LayerColor3.rgb * shares.w;
     albedo *= 1.0 + 0.45 * pattern;
 
+#if SHADER_LOD >= 200
     vec3 swirls = texture(_PollutionTex, uv.xy * 0.4).rgb - 0.5;
     albedo *= 1.0 + (vec3(0.08) + vec3(0.35, 0.08, -0.1) * shares.y) * swirls.b;
 
@@ -52,8 +54,13 @@ void main() {
     float pool = smoothstep(0.1, 0.125, swirls.r);
     vec3 crust = mix(albedo, Sludge(albedo), _PollutionStrength) * vec3(0.66, 0.66, 0.76) * (1.0 + 0.5 * pattern);
     vec3 oily = mix(crust, vec3(0.19, 0.155, 0.26) + OilSheen(swirls.g + swirls.r), pool) + 0.3 * pool * (1.0 - pool);
+    float ragged = 0.6 * swirls.g + 0.5 * pattern;
+#else
+    vec3 oily = mix(albedo, Sludge(albedo), _PollutionStrength) * vec3(0.66, 0.66, 0.76) * (1.0 + 0.5 * pattern);
+    float ragged = 0.8 * pattern;
+#endif
 
-    float cover = RaggedCover(EnvironmentAt(uv.zw).r, 0.6 * swirls.g + 0.5 * pattern);
+    float cover = RaggedCover(EnvironmentAt(uv.zw).r, ragged);
     vec3 color = UnderSludge(albedo * light.rgb, oily * light.rgb, cover);
     outColor = vec4(Hazed(color, light.a), 1.0);
 }

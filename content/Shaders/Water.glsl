@@ -1,4 +1,5 @@
 // The sea: sand showing through turquoise, then deep blue, with foam along the shore and oil where it is polluted.
+// Below a level of detail of 200 it neither ripples nor rolls waves in, and only its rim foams.
 
 #include "Include/Liquid.glsl"
 
@@ -17,6 +18,7 @@ void main() {
 
     vec3 color = mix(_ShallowColor, _DeepColor, smoothstep(0.03, 0.85, shore.y + 0.12 * swell));
     color = mix(mix(_SandColor, _ShallowColor, 0.4), color, smoothstep(0.0, 0.75, shore.x));
+#if SHADER_LOD >= 200
     float ripples = smoothstep(0.035, 0.0, abs(swell)) * smoothstep(-0.15, 0.2, noise.b + noise.r);
     color += ripples * mix(0.2, 0.09, shore.y) + 0.07 * swell;
 
@@ -24,6 +26,9 @@ void main() {
     float wave = fract(shore.x * 1.3 + shore.y * 3.0 + _Time.x * 0.22 + 0.35 * noise.r);
     float foam = smoothstep(0.78, 0.84, wave) * smoothstep(1.0, 0.94, wave) * smoothstep(0.2, 0.03, shore.y + 0.15 * noise.g);
     foam = max(foam, smoothstep(0.12, 0.08, shore.x + 0.14 * swell));
+#else
+    float foam = smoothstep(0.12, 0.08, shore.x + 0.14 * swell);
+#endif
     color = mix(color, vec3(1.0), 0.9 * foam);
 
     float cover = RaggedCover(EnvironmentAt(uv.zw).b, swell);

@@ -61,13 +61,19 @@ void NavigationGraph::Start() {
 
 void NavigationGraph::Update() {
     if (!_mesh) return;
+    _mesh->FinishBake();
     const auto tiles = static_cast<float>(_mesh->TileCount());
     _tilesDue = std::min(_tilesDue + tiles * Time::Delta() / SecondsPerInspection, tiles);
-    // Baking takes long enough to allow only one tile a frame.
+    // One tile a frame, which is baked while the frame goes on.
     while (_tilesDue >= 1) {
         _tilesDue -= 1;
         if (_mesh->RefreshNext()) break;
     }
+}
+
+void NavigationGraph::OnDisable() {
+    // Its shapes may be gone by the time it would otherwise be put in.
+    if (_mesh) _mesh->FinishBake();
 }
 
 TiledNavMesh& NavigationGraph::Baked() {

@@ -15,7 +15,8 @@ struct NavigationNode {
 };
 
 /// Where agents can walk in a level. It is baked from the colliders when it starts, or when it is first asked, and
-/// follows obstacles that come, go or move within about half a second. Its settings count until then.
+/// follows obstacles that come, go or move within about half a second, baking them off the frame. Its settings count
+/// until then.
 class NavigationGraph : public Component, public NavigationSettings {
 public:
     std::optional<Bounds> Region;  ///< In world space. Unset: around the terrains.
@@ -41,6 +42,7 @@ public:
 private:
     void Start() override;
     void Update() override;
+    void OnDisable() override;
 
     TiledNavMesh& Baked();
 

@@ -1,6 +1,7 @@
 #include "platform/core/Promise.h"
 #include "platform/core/Random.h"
 #include "platform/core/Text.h"
+#include "platform/core/Worker.h"
 #include "support/SceneTest.h"
 
 namespace Corvantis {
@@ -95,6 +96,26 @@ TEST_F(CoreTest, RandomDrawsRepeatAndFillTheirRanges) {
     EXPECT_NEAR(Length(Random::OnUnitSphere()), 1, 1e-5f);
     Random::SetSeed(7);
     EXPECT_EQ(Random::Value(), first);
+}
+
+TEST(WorkerTest, RunsEachJobOnItsOwnThreadAndHandsBackItsFailure) {
+    Worker worker;
+    std::thread::id ran;
+    worker.Start([&] { ran = std::this_thread::get_id(); });
+    EXPECT_TRUE(worker.IsBusy());
+    worker.Finish();
+    EXPECT_FALSE(worker.IsBusy());
+    EXPECT_NE(ran, std::thread::id());
+    EXPECT_NE(ran, std::this_thread::get_id());
+
+    worker.Start([] { throw std::runtime_error("no room"); });
+    EXPECT_THROW(worker.Finish(), std::runtime_error);
+    int runs = 0;
+    worker.Start([&] { ++runs; });
+    worker.Start([&] { ++runs; });  // the first is finished first
+    worker.Finish();
+    worker.Finish();
+    EXPECT_EQ(runs, 2);
 }
 
 }

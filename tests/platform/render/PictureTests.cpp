@@ -181,7 +181,7 @@ TEST_F(RenderedPicture, EveryMaterialOfTheGameCompilesAtEveryLevelOfDetail) {
     const std::vector<std::string> paths = Service<ContentFiles>().List("Materials", ".json");
     ASSERT_FALSE(paths.empty());
     for (const std::string& path : paths) AddQuad({}, Color::White, path.substr(0, path.rfind('.')));
-    for (const int32_t levelOfDetail : {200, 300, 400}) {
+    for (const int32_t levelOfDetail : {100, 200, 300, 400}) {
         Service<GraphicsQuality>().MaxShaderLod = levelOfDetail;
         Capture();
     }

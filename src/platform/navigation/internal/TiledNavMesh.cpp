@@ -48,37 +48,64 @@ TiledNavMesh::TiledNavMesh(const NavigationSettings& settings, const Bounds& reg
     RefreshAll();
 }
 
+TiledNavMesh::~TiledNavMesh() {
+    _worker.Finish();
+    dtFree(_baked.Bytes);
+}
+
 bool TiledNavMesh::RefreshNext() {
-    if (!Refresh(std::exchange(_nextTile, (_nextTile + 1) % TileCount()))) return false;
-    NumberAreas();
+    FinishBake();
+    const size_t index = std::exchange(_nextTile, (_nextTile + 1) % TileCount());
+    if (!Gather(index)) return false;
+    _bakingTile = TileAt(index);
+    _worker.Start([this] { _baked = BakeGathered(_bakingTile); });
     return true;
 }
 
 void TiledNavMesh::RefreshAll() {
-    for (size_t index = 0; index < TileCount(); ++index) Refresh(index);
+    // What was started is looked at again below.
+    FinishBake();
+    for (size_t index = 0; index < TileCount(); ++index) {
+        if (Gather(index)) PutIn(TileAt(index), BakeGathered(TileAt(index)));
+    }
     NumberAreas();
 }
 
-bool TiledNavMesh::Refresh(size_t index) {
-    const Vector2Int tile(index % _columns, index / _columns);
-    const Bounds reach = _baker.Reach(tile);
+void TiledNavMesh::FinishBake() {
+    if (!_worker.IsBusy()) return;
+    _worker.Finish();
+    PutIn(_bakingTile, std::exchange(_baked, {}));
+    NumberAreas();
+}
+
+bool TiledNavMesh::Gather(size_t index) {
+    const Bounds reach = _baker.Reach(TileAt(index));
     uint64_t fingerprint = 0;
-    _shapes.clear();
+    _found.clear();
     Service<PhysicsWorld>().Synchronized().Tree().SearchBox(reach.Min(), reach.Max(), [&](const Fixture& fixture) {
         const bool isLoose = fixture.Body && !fixture.Body->IsKinematic;
         if (fixture.IsTrigger || isLoose || !_baker.Settings().Mask.Contains(fixture.Layer)) return;
-        _shapes.push_back(&fixture.Shape);
+        _found.push_back(&fixture.Shape);
         fingerprint += Fingerprint(fixture);
     });
     if (std::exchange(_fingerprints[index], fingerprint) == fingerprint) return false;
+    _shapes.clear();
+    for (const Shape* shape : _found) _shapes.push_back(*shape);
+    return true;
+}
 
-    const TileBaker::TileData data = _baker.Bake(tile, _shapes);
+TileBaker::TileData TiledNavMesh::BakeGathered(Vector2Int tile) {
+    _shapePointers.clear();
+    for (const Shape& shape : _shapes) _shapePointers.push_back(&shape);
+    return _baker.Bake(tile, _shapePointers);
+}
+
+void TiledNavMesh::PutIn(Vector2Int tile, TileBaker::TileData data) {
     if (const dtTileRef old = _mesh.getTileRefAt(tile.x, tile.y, 0)) _mesh.removeTile(old, nullptr, nullptr);
     if (data.Bytes && dtStatusFailed(_mesh.addTile(data.Bytes, data.Size, DT_TILE_FREE_DATA, 0, nullptr))) {
         dtFree(data.Bytes);
         Log::Error("The navigation graph has no room for its tile {0}, {1}", tile.x, tile.y);
     }
-    return true;
 }
 
 void TiledNavMesh::NumberAreas() {

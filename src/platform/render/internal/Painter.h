@@ -35,8 +35,9 @@ public:
     void Finish();
 
 private:
+    /// Out of line, so that a profiler can leave the driver out by this name.
     template <class Work>
-    void InDriver(const View& view, Work work);
+    [[gnu::noinline]] void InDriver(const View& view, Work work);
 
     RenderStats& _stats;
     std::unique_ptr<GraphicsDevice> _device;
