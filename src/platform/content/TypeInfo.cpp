@@ -60,7 +60,19 @@ void TypeInfo::ReadField(void* self, const DataNode& member, const ReadContext& 
 }
 
 void TypeInfo::ReadFields(void* self, const DataNode& record, const ReadContext& context) const {
-    for (const DataNode& member : record.Members()) ReadField(self, member, context);
+    for (const DataNode& member : record.Members()) {
+        const FieldInfo* field = context.Problems ? FindField(member.Key()) : nullptr;
+        if (!field) {
+            ReadField(self, member, context);
+            continue;
+        }
+        void* value = field->Locate(self);
+        const std::shared_ptr<void> before = field->Value->Create();
+        field->Value->Copy(before.get(), value, CopyMap(0));
+        if (!context.Tolerate([&] { field->Value->Read(value, member, context); })) {
+            field->Value->Copy(value, before.get(), CopyMap(0));
+        }
+    }
 }
 
 void TypeInfo::WriteFields(const void* self, DataNode& record) const {
