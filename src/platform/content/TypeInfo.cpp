@@ -1,6 +1,7 @@
 #include "platform/content/TypeInfo.h"
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 
 #include "platform/content/Values.h"
@@ -9,7 +10,8 @@
 namespace Corvantis {
 namespace {
 
-constinit uint32_t typeCount = 0;
+/// The baker describes types on several threads at once.
+constinit std::atomic<uint32_t> typeCount = 0;
 
 std::map<std::string_view, const TypeInfo*>& TypesByName() {
     static std::map<std::string_view, const TypeInfo*> types;
