@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs the tests. The argument is a preset: release, sanitize or armhf.
+# Installs what is missing, builds everything and runs the tests. The argument is a preset: release, sanitize, threads
+# (the tests that start threads, under the thread sanitizer) or armhf.
 set -euo pipefail
 cd "$(dirname "$0")"
 preset=${1:-release}

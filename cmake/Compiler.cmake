@@ -26,6 +26,11 @@ if(QUORVEL_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(QUORVEL_SANITIZE_THREADS)
+    add_compile_options(-fsanitize=thread)
+    add_link_options(-fsanitize=thread)
+endif()
+
 # Fuzzing builds only with clang, for its libFuzzer; the ordinary build stays on g++.
 if(QUORVEL_FUZZ)
     add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -g)

@@ -6,6 +6,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Format.h"
 #include "platform/core/Service.h"
+#include "platform/storage/PreferenceStore.h"
 #include "platform/window/LaunchOptions.h"
 #include "platform/window/Window.h"
 
@@ -34,9 +35,14 @@ void Run(const LaunchOptions& launch) {
     options.Seed = static_cast<int32_t>(std::random_device()());
     Window window({.Title = "Quorvel", .Size = launch.Size, .Fullscreen = launch.Fullscreen});
     Engine engine(std::move(options));
+    // A second copy would write back a campaign that this one has moved on from, so it stops before it starts.
+    Service<PreferenceStore>();
+    WarnOfUnusedArguments(launch.GameArguments);
     Service<Speakers>().Open();
     StartGame(window, launch.Touch);
     window.Run(engine);
+    if (const std::string& failure = Service<Application>().Failure; !failure.empty())
+        throw std::runtime_error(failure);
 }
 
 }

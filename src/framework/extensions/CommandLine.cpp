@@ -35,6 +35,10 @@ std::string CommandLine::Value() {
     return Join(Args(), " ");
 }
 
+bool CommandLine::Matches(std::string_view argument, std::string_view parameter) {
+    return PatternFor(parameter).IsMatch(argument);
+}
+
 bool CommandLine::HasParameter(std::string_view parameter) {
     const Regex pattern = PatternFor(parameter);
     return std::ranges::any_of(Parameters(), [&](const std::string& argument) { return pattern.IsMatch(argument); });

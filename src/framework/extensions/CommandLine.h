@@ -31,6 +31,8 @@ const std::vector<std::string>& Args();
 /// All of them in one line.
 std::string Value();
 
+/// Whether this one argument matches the parameter.
+bool Matches(std::string_view argument, std::string_view parameter);
 bool HasParameter(std::string_view parameter);
 /// The argument after the last match that has one after it.
 std::string GetParameter(std::string_view parameter, std::string_view defaultValue = {});

@@ -10,7 +10,7 @@ using Settings::SettingsManager;
 void LocalizationManager::OnEnable() {
     Log::Info("LocalizationManager.OnEnable(): Initializing localization system.");
     Settings::SettingsData& settings = SettingsManager::Instance()->Data();
-    if (const std::string forced = Arguments::CommandLine::GetParameter("language"); !forced.empty()) {
+    if (const std::string forced = Arguments::CommandLine::GetParameter(LanguageParameter); !forced.empty()) {
         Log::Info("Forcing current language to: {0}", forced);
         settings.SetLanguageId(forced);
     }

@@ -13,6 +13,9 @@ using LanguageChangedHandler = Event<>;
 /// Knows the current language, and follows the setting. Other code looks things up through Localizations.
 class LocalizationManager : public Singleton::PersistentSingleton<LocalizationManager> {
 public:
+    /// The launch parameter that the next argument after it chooses the language with.
+    static constexpr std::string_view LanguageParameter = "language";
+
     LanguageChangedHandler LanguageChanged;
 
     static Ref<Language> GetLanguageById(std::string_view id);

@@ -33,19 +33,21 @@ std::string PrefsManager::Load(const std::string& key, std::string defaultValue)
 }
 
 bool PrefsManager::LoadRecord(const std::string& key, const TypeInfo& type,
-                              FunctionRef<void(const std::string&)> read) {
+                              FunctionRef<std::vector<std::string>(const std::string&)> read) {
     const std::string json = Load(key, std::string());
     if (json.empty()) return false;
+    std::string problem;
     try {
-        read(json);
-        return true;
+        const std::vector<std::string> problems = read(json);
+        if (problems.empty()) return true;
+        problem = fmt::format("{}", fmt::join(problems, "; "));
     } catch (const ContentError& error) {
-        PreferenceStore& store = Service<PreferenceStore>();
-        Log::Warning(
-            "PrefsManager.Load(): Failed to load key '{0}' for '{1}': {2}", key, type.Name,
-            Format("{0}. The text is kept as '{1}' in {2}", error.what(), store.KeepAside(key), store.FilePath()));
-        return false;
+        problem = error.what();
     }
+    PreferenceStore& store = Service<PreferenceStore>();
+    Log::Warning("PrefsManager.Load(): Failed to load key '{0}' for '{1}': {2}", key, type.Name,
+                 Format("{0}. The text is kept as '{1}' in {2}", problem, store.KeepAside(key), store.FilePath()));
+    return false;
 }
 
 bool PrefsManager::HasKey(const std::string& key) const {

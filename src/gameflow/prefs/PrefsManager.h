@@ -15,11 +15,13 @@ public:
     }
 
     std::string Load(const std::string& key, std::string defaultValue);
-    /// Overwrites the fields that the stored text has. False when there is none, or it cannot be read; such text is
-    /// kept aside, as the next save would replace it.
+    /// Overwrites the fields that the stored text has. False when there is none, or not all of it can be read: a field
+    /// that cannot be read keeps its value, and an item of a list that cannot be read is left out. Such text is kept
+    /// aside, as the next save would replace it.
     template <Described T>
     bool Load(const std::string& key, T& state) {
-        return LoadRecord(key, TypeOf<T>(), [&](const std::string& json) { OverwriteFromJson(state, json, key); });
+        return LoadRecord(key, TypeOf<T>(),
+                          [&](const std::string& json) { return OverwriteWhatCanBeRead(state, json, key); });
     }
 
     bool HasKey(const std::string& key) const;
@@ -33,7 +35,8 @@ public:
 
 private:
     bool SaveRecord(const std::string& key, const TypeInfo& type, FunctionRef<std::string()> write);
-    bool LoadRecord(const std::string& key, const TypeInfo& type, FunctionRef<void(const std::string&)> read);
+    bool LoadRecord(const std::string& key, const TypeInfo& type,
+                    FunctionRef<std::vector<std::string>(const std::string&)> read);
 };
 
 }

@@ -8,6 +8,7 @@ namespace Corvantis {
 class AudioClip : public Asset {
 public:
     static constexpr std::string_view Extension = ".ogg";
+    static constexpr bool LeftOutWhenBroken = true;
     static std::unique_ptr<AudioClip> Load(const AssetFile& file);
 
     /// In seconds.

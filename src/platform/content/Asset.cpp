@@ -2,6 +2,7 @@
 
 #include "platform/content/internal/AssetCache.h"
 #include "platform/core/Format.h"
+#include "platform/core/Log.h"
 #include "platform/core/Service.h"
 
 namespace Corvantis {
@@ -92,7 +93,12 @@ Handle Detail::ReadAssetReference(const DataNode& node, const TypeInfo& type) {
     Handle asset;
     if (node.IsNull()) return asset;
     const std::string& name = node.AsText();
-    LoadFor(node, [&] { asset = Assets::Load(name, type).Identity(); });
+    try {
+        LoadFor(node, [&] { asset = Assets::Load(name, type).Identity(); });
+    } catch (const ContentError& error) {
+        if (!type.LeftOutWhenBroken) throw;
+        Log::Error("{0}", error.what());
+    }
     return asset;
 }
 

@@ -12,7 +12,9 @@ namespace Corvantis {
 /// with a format of its own declares
 ///     static constexpr std::string_view Extension = ".png";
 ///     static std::unique_ptr<Texture> Load(const AssetFile& file);
-/// An asset made while playing (a render texture, a dynamic mesh) is simply owned by whoever makes it.
+/// An asset made while playing (a render texture, a dynamic mesh) is simply owned by whoever makes it. A sound, picture
+/// or model that content can do without declares
+///     static constexpr bool LeftOutWhenBroken = true;
 class Asset : public Object {
 public:
     /// Empty for one that was not loaded.
@@ -29,6 +31,7 @@ public:
             info.AssetExtension = T::Extension;
             info.LoadAsset = [](const AssetFile& file) -> std::unique_ptr<Asset> { return T::Load(file); };
         }
+        if constexpr (requires { T::LeftOutWhenBroken; }) info.LeftOutWhenBroken = T::LeftOutWhenBroken;
     }
 
 private:

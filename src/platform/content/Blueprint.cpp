@@ -1,6 +1,7 @@
 #include "platform/content/internal/Blueprint.h"
 
 #include "platform/core/Format.h"
+#include "platform/core/Log.h"
 
 namespace Corvantis {
 namespace {
@@ -71,7 +72,16 @@ const DataNode& Blueprint::Document(const std::string& name, const DataNode* ask
     const AssetFile json(*_files, name, ".json");
     if (!json.Exists()) {
         for (const auto& [extension, import] : Importers()) {
-            if (const AssetFile file(*_files, name, extension); file.Exists()) return _documents[name] = import(file);
+            const AssetFile file(*_files, name, extension);
+            if (!file.Exists()) continue;
+            try {
+                return _documents[name] = import(file);
+            } catch (const ContentError& error) {
+                // A damaged model leaves out only itself from what is built on it.
+                if (!askedBy) throw;
+                Log::Error("{0}", error.what());
+                return _documents[name] = DataNode::Record();
+            }
         }
         if (askedBy) askedBy->Fail(Format("there is no template '{0}'", name));
     }

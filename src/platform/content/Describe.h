@@ -125,4 +125,14 @@ void OverwriteFromJson(T& record, std::string_view json, std::string source = "J
     ReadValue(record, DataNode::Parse(json, std::move(source)), ReadContext{.SkipUnknownFields = true});
 }
 
+/// As OverwriteFromJson, but a field that cannot be read keeps the value that it had, and an item of a list that cannot
+/// be read is left out. Returns what was not read; throws only for malformed text, or text that is no record.
+template <class T>
+std::vector<std::string> OverwriteWhatCanBeRead(T& record, std::string_view json, std::string source = "JSON") {
+    std::vector<std::string> problems;
+    ReadValue(record, DataNode::Parse(json, std::move(source)),
+              ReadContext{.SkipUnknownFields = true, .Problems = &problems});
+    return problems;
+}
+
 }

@@ -1,6 +1,7 @@
 #include "platform/content/TypeInfo.h"
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 
 #include "platform/content/Values.h"
@@ -9,7 +10,8 @@
 namespace Corvantis {
 namespace {
 
-constinit uint32_t typeCount = 0;
+/// The baker describes types on several threads at once.
+constinit std::atomic<uint32_t> typeCount = 0;
 
 std::map<std::string_view, const TypeInfo*>& TypesByName() {
     static std::map<std::string_view, const TypeInfo*> types;
@@ -60,7 +62,19 @@ void TypeInfo::ReadField(void* self, const DataNode& member, const ReadContext& 
 }
 
 void TypeInfo::ReadFields(void* self, const DataNode& record, const ReadContext& context) const {
-    for (const DataNode& member : record.Members()) ReadField(self, member, context);
+    for (const DataNode& member : record.Members()) {
+        const FieldInfo* field = context.Problems ? FindField(member.Key()) : nullptr;
+        if (!field) {
+            ReadField(self, member, context);
+            continue;
+        }
+        void* value = field->Locate(self);
+        const std::shared_ptr<void> before = field->Value->Create();
+        field->Value->Copy(before.get(), value, CopyMap(0));
+        if (!context.Tolerate([&] { field->Value->Read(value, member, context); })) {
+            field->Value->Copy(value, before.get(), CopyMap(0));
+        }
+    }
 }
 
 void TypeInfo::WriteFields(const void* self, DataNode& record) const {

@@ -98,6 +98,8 @@ struct TypeInfo {
 
     std::string_view AssetExtension;
     std::unique_ptr<Asset> (*LoadAsset)(const AssetFile&) = nullptr;  ///< Null for an asset made of described fields.
+    /// Content that names such an asset goes on without it where it is missing or damaged, with an error.
+    bool LeftOutWhenBroken = false;
 
     /// Throws for a type that cannot be constructed.
     std::unique_ptr<Object> Create() const;

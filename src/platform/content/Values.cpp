@@ -53,6 +53,20 @@ Handle CopyMap::Find(Handle original) const {
     return found == _copies.end() || found->first != original.Bits() ? original : found->second;
 }
 
+bool ReadContext::Tolerate(FunctionRef<void()> read) const {
+    if (!Problems) {
+        read();
+        return true;
+    }
+    try {
+        read();
+        return true;
+    } catch (const ContentError& error) {
+        Problems->emplace_back(error.what());
+        return false;
+    }
+}
+
 int Detail::ReadEnum(const DataNode& node, std::span<const std::string_view> names) {
     std::string choices;
     for (int index = 0; index < std::ssize(names); ++index) {

@@ -8,6 +8,7 @@
 
 #include "platform/content/TypeInfo.h"
 #include "platform/core/EnumNames.h"
+#include "platform/core/FunctionRef.h"
 #include "platform/math/Curve.h"
 #include "platform/math/Geometry.h"
 #include "platform/math/Quaternion.h"
@@ -23,6 +24,12 @@ struct ReadContext {
     /// Follows a path such as "./Model" from the object that is being read. Empty outside scenes and templates.
     std::function<SceneObject&(std::string_view path, const DataNode& where)> FindObject;
     bool SkipUnknownFields = false;
+    /// When set, a field that cannot be read keeps the value that it had, and an item of a list that cannot be read is
+    /// left out: each is noted here in place of failing.
+    std::vector<std::string>* Problems = nullptr;
+
+    /// Runs `read`, and notes a ContentError in Problems when there are any. False when it was noted.
+    bool Tolerate(FunctionRef<void()> read) const;
 };
 
 /// From each object of a tree to its counterpart in a copy. One sorted list, so that a copy from a pool's template
@@ -123,8 +130,7 @@ void ReadValue(std::vector<T>& list, const DataNode& node, const ReadContext& co
     list.reserve(node.Items().size());
     for (const DataNode& item : node.Items()) {
         T value{};
-        ReadValue(value, item, context);
-        list.push_back(std::move(value));
+        if (context.Tolerate([&] { ReadValue(value, item, context); })) list.push_back(std::move(value));
     }
 }
 

@@ -14,9 +14,14 @@ struct Application {
     bool IsPlaying = true;               ///< False inside the baker, which runs components without playing the game.
     bool IsRepeatable = false;           ///< Nothing may depend on how fast the machine or its threads are.
     bool QuitRequested = false;
+    std::string Failure;  ///< Why the game cannot go on; the program then ends with it as an error.
 
     /// The program ends after this frame.
     void Quit() { QuitRequested = true; }
+    void Fail(std::string reason) {
+        Failure = std::move(reason);
+        Quit();
+    }
 };
 
 }

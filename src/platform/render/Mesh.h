@@ -31,6 +31,7 @@ enum class Topology { Triangles, Lines };
 class Mesh : public Asset {
 public:
     static constexpr std::string_view Extension = ".glb";
+    static constexpr bool LeftOutWhenBroken = true;
 
     std::vector<Vertex> Vertices;
     std::vector<uint32_t> Indices;

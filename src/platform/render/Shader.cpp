@@ -35,6 +35,7 @@ ShaderProgram* Shader::Compiled(const std::vector<std::string>& defines) {
     try {
         variant.Program = std::make_unique<ShaderProgram>(_code, defines, levelOfDetail);
     } catch (const std::runtime_error& error) {
+        if (std::exchange(_hasFailed, true)) return nullptr;
         Log::Error("{0}: does not compile (its sources, from 0: {1}): {2}", _files[0], Join(_files, ", "),
                    error.what());
     }

@@ -31,13 +31,14 @@ private:
         std::unique_ptr<ShaderProgram> Program;
     };
 
-    /// Null, with one error logged, if it does not compile.
+    /// Null if it does not compile. Only the shader's first failure is logged, as the others mostly repeat it.
     ShaderProgram* Compiled(const std::vector<std::string>& defines);
 
     std::string _code;
     std::vector<std::string> _files;
     PropertyBlock _defaults;
     std::vector<Variant> _variants;
+    bool _hasFailed = false;
 };
 
 }

@@ -10,6 +10,7 @@ namespace Corvantis {
 class Texture : public Asset {
 public:
     static constexpr std::string_view Extension = ".png";
+    static constexpr bool LeftOutWhenBroken = true;
 
     PixelBuffer Pixels;  ///< Changes count once they are applied.
     TextureWrap Wrap = TextureWrap::Clamp;

@@ -1,7 +1,7 @@
 #include "platform/storage/BackgroundWriter.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -30,19 +30,36 @@ void WriteAndSync(const std::string& path, std::string_view text) {
     Checked(close(std::exchange(file, -1)), path);
 }
 
+/// Where the symbolic links at `path`, if any, lead.
+std::string Resolved(std::string path) {
+    for (int hop = 0; hop < 40; ++hop) {
+        std::error_code notALink;
+        const std::filesystem::path target = std::filesystem::read_symlink(path, notALink);
+        if (notALink) break;
+        path = (std::filesystem::path(path).parent_path() / target).lexically_normal();
+    }
+    return path;
+}
+
+/// Gives the old file a second name, so that there is never a moment without one. A folder, or a file system without
+/// links, has it moved instead.
+void KeepOld(const std::string& path, const std::string& asidePath) {
+    if (link(path.c_str(), asidePath.c_str()) == 0 || errno == ENOENT || errno == EEXIST) return;
+    if (rename(path.c_str(), asidePath.c_str()) < 0 && errno != ENOENT) Checked(-1, asidePath);
+}
+
 /// Clears `asidePath` once the old file is there.
 void Replace(const std::string& path, std::string_view text, std::string& asidePath) {
-    const std::string folderPath = std::filesystem::path(path).parent_path(), newPath = path + ".new";
-    std::filesystem::create_directories(folderPath);
+    const std::string target = Resolved(path), newPath = target + ".new";
+    const std::string folderPath = std::filesystem::path(target).parent_path();
+    BackgroundWriter::MakeFolder(folderPath);
     const int folder = Checked(open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), folderPath);
     const Finally closeFolder([&] { close(folder); });
-    // A second copy of the game would use the same new file. Where there are no locks, saving matters more.
-    flock(folder, LOCK_EX);
 
     WriteAndSync(newPath, text);
-    if (!asidePath.empty() && rename(path.c_str(), asidePath.c_str()) < 0 && errno != ENOENT) Checked(-1, asidePath);
+    if (!asidePath.empty()) KeepOld(target, asidePath);
     asidePath.clear();
-    Checked(rename(newPath.c_str(), path.c_str()), path);
+    Checked(rename(newPath.c_str(), target.c_str()), target);
     Checked(fsync(folder), folderPath);
 }
 
@@ -69,6 +86,19 @@ void BackgroundWriter::Flush() {
     const uint64_t request = ++_requested;
     _changed.notify_all();
     _changed.wait(lock, [&] { return _attempted >= request; });
+}
+
+void BackgroundWriter::MakeFolder(const std::string& path) {
+    std::error_code ignored;
+    if (path.empty() || std::filesystem::is_directory(path, ignored)) return;
+    const std::string parent = std::filesystem::path(path).parent_path();
+    MakeFolder(parent);
+    if (mkdir(path.c_str(), 0777) < 0 && errno != EEXIST) Checked(-1, path);
+    // Until its parent is on disk, a new folder may vanish with everything in it.
+    const std::string parentPath = parent.empty() ? "." : parent;
+    const int folder = Checked(open(parentPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), parentPath);
+    const Finally closeFolder([&] { close(folder); });
+    Checked(fsync(folder), parentPath);
 }
 
 std::optional<std::string> BackgroundWriter::TakeFailure() {

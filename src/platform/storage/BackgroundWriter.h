@@ -9,7 +9,8 @@
 namespace Corvantis {
 
 /// Keeps one file up to date from its own thread. Whenever the process dies, the file holds one whole text that it was
-/// given. After a failure it tries again twice a second.
+/// given, or the file that it replaces. A file reached through symbolic links is written where they lead. After a
+/// failure it tries again twice a second.
 class BackgroundWriter {
 public:
     explicit BackgroundWriter(std::string path);
@@ -22,6 +23,9 @@ public:
     void Flush();
     /// Gives each cause once, however often it recurs before a write succeeds.
     std::optional<std::string> TakeFailure();
+
+    /// Makes the folder and those above it that are missing, each synced into its parent.
+    static void MakeFolder(const std::string& path);
 
 private:
     void Run(std::stop_token stop);

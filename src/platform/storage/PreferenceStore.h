@@ -12,9 +12,11 @@ class BackgroundWriter;
 /// Texts by key that outlive the run, in one file under $XDG_DATA_HOME/quorvel/: `Service<PreferenceStore>()`.
 ///
 /// Every change is written at once on another thread, and a write that fails is logged and tried again. A file that
-/// cannot be read is moved aside before it would be replaced.
+/// cannot be read is kept aside before it would be replaced, and so is an entry of it that is not a text. One store at
+/// a time may use the folder, so that no copy of the game writes back what another has replaced.
 class PreferenceStore {
 public:
+    /// Throws std::runtime_error while another store, in this process or another, uses the same folder.
     PreferenceStore();
     ~PreferenceStore();
 
@@ -32,6 +34,7 @@ public:
     void Flush();
 
 private:
+    void TakeFolder();
     void Read();
     void Write();
     void ReportFailure();
@@ -39,6 +42,7 @@ private:
     std::string _path;
     std::map<std::string, std::string> _values;
     std::unique_ptr<BackgroundWriter> _writer;
+    int _folder = -1;  ///< Open, and locked, for as long as the store lives.
 };
 
 }

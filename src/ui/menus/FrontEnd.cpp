@@ -32,7 +32,10 @@ Routine IntroSequence::Run() {
     while (Time::RealNow() < deadline && !Service<InputDevices>().AnyButtonDown()) co_await NextFrame();
     Tweens::Fade(*Fader, 1, 0.5f);
     co_await RealSeconds(0.5f);
-    SceneManager::Instance()->Load(InitialSceneId);
+    SceneManager::Instance()->Load(InitialSceneId).Catch([id = InitialSceneId](const std::string& reason) {
+        // The splash has nothing more to show.
+        Service<Application>().Fail(Format("the first scene, '{0}', cannot be loaded: {1}", id, reason));
+    });
 }
 
 void FrontEndModel::Start() {

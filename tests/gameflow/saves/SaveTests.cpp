@@ -90,6 +90,29 @@ TEST_F(SaveTest, UnreadableTextIsKeptAsideBeforeASaveReplacesIt) {
     EXPECT_EQ(Level("A").Plays(), INT32_MAX);
 }
 
+TEST_F(SaveTest, AValueThatCannotBeReadLosesOnlyItself) {
+    const std::string campaign =
+        R"({"Levels":[{"Id":"A","Plays":3,"BestDifficulty":7,"BestScore":40},5,)"
+        R"({"Id":"B","Plays":"two","Completions":1}],"LastLevelId":"B","LastRegionId":"Isle"})";
+    RestartWith("SaveGame", campaign);
+    EXPECT_EQ(Level("A").Plays(), 3);
+    EXPECT_EQ(Level("A").Difficulty(), DifficultyLevel::Normal);
+    EXPECT_EQ(Level("A").Saved()->BestScore, 40);
+    EXPECT_EQ(Level("B").Plays(), 0);
+    EXPECT_EQ(Level("B").Completions(), 1);
+    EXPECT_EQ(Campaign().LastPlayedLevel(), &Level("B"));
+    EXPECT_EQ(Campaign().Saved.Levels.size(), 2u);
+    EXPECT_THAT(TakeProblems(),
+                ElementsAre(AllOf(HasSubstr("'7' is not one of"), HasSubstr("kept as 'SaveGame.unreadable'"))));
+    EXPECT_EQ(Stored("SaveGame.unreadable"), campaign);
+
+    RestartWith("Settings", R"({"Sound":false,"MusicVolume":"loud","TouchScale":1})");
+    EXPECT_FALSE(UserSettings().Sound());
+    EXPECT_EQ(UserSettings().MusicVolume(), 1);
+    EXPECT_EQ(UserSettings().TouchScale(), Ui::TouchScale::Large);
+    EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("Failed to load key 'Settings'")));
+}
+
 TEST_F(SaveTest, SettingsSaveAndRaiseEvenWhenUnchangedButNotOnLoadOrReset) {
     RestartWith("Settings", R"({"Sound":false,"MusicVolume":1,"TouchScale":3})");
     EXPECT_FALSE(UserSettings().Sound());

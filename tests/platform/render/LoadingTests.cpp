@@ -1,5 +1,6 @@
 #include "platform/content/Templates.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture.h"
 #include "support/SceneTest.h"
 
@@ -63,6 +64,19 @@ TEST_F(RenderAssets, ADamagedImageOrShaderIsAnErrorThatNamesIt) {
     AddFile("Shaders/Lost.glsl", "\n#include \"Nothing.glsl\"");
     EXPECT_THAT([] { Assets::Load<Shader>("Shaders/Lost"); },
                 ThrowsMessage<ContentError>(HasSubstr("Shaders/Lost.glsl:2: Shaders/Nothing.glsl")));
+}
+
+TEST_F(RenderAssets, WhatNamesADamagedModelOrImageGoesOnWithoutIt) {
+    AddFile("Models/Test.glb", Glb().substr(0, 100));
+    AddFile("Torn.png", PixelBuffer({8, 8}).EncodePng().substr(0, 45));
+    AddFile("Holder.json", R"({ "Components": [{ "Type": "SpriteRenderer", "Sprite": "Torn" }],
+                               "Children": [{ "Name": "Model", "Template": "Models/Test", "Scale": 2 }] })");
+    const SceneObject& holder = Templates::Load("Holder");
+    EXPECT_FALSE(holder.GetComponent<SpriteRenderer>()->Sprite);
+    EXPECT_EQ(holder.Child(0).Name(), "Model");
+    EXPECT_EQ(holder.Child(0).ChildCount(), 0);
+    EXPECT_THAT(TakeProblems(),
+                testing::ElementsAre(HasSubstr("Models/Test.glb"), HasSubstr("Holder.json:1: Sprite: Torn.png")));
 }
 
 TEST_F(RenderAssets, AMaterialNamesNumbersColoursImagesAndRenderTextures) {

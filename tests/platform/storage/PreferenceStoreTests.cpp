@@ -61,6 +61,63 @@ TEST_F(PreferenceStoreTest, AnUnreadableFileIsKeptAsideBeforeItIsReplaced) {
     }
 }
 
+TEST_F(PreferenceStoreTest, AnEntryThatIsNoTextIsKeptAsideAlone) {
+    std::filesystem::create_directory(Folder);
+    std::ofstream(Path) << R"({ "SaveGame": 5, "Settings": "{\"Sound\":false}", "Other": { "A": [1] } })";
+    EXPECT_EQ(Store().Get("Settings"), R"({"Sound":false})");
+    EXPECT_THAT(TakeProblems(),
+                ElementsAre(HasSubstr("'SaveGame' cannot be read"), HasSubstr("'Other' cannot be read")));
+
+    Restart();
+    EXPECT_EQ(Store().Get("Settings"), R"({"Sound":false})");
+    EXPECT_EQ(Store().Get("SaveGame"), std::nullopt);
+    EXPECT_EQ(Store().Get("SaveGame.unreadable"), "5");
+    EXPECT_EQ(Store().Get("Other.unreadable"), R"({"A":[1]})");
+}
+
+TEST_F(PreferenceStoreTest, WhatStandsInTheFilesPlaceIsReportedWithTheSystemsReason) {
+    std::filesystem::create_directories(Path);
+    Store().Set("A", "new");
+    EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("(preferences.json: Is a directory)")));
+    Restart();
+    EXPECT_EQ(Store().Get("A"), "new");
+    EXPECT_TRUE(std::filesystem::is_directory(Path + ".unreadable"));
+}
+
+TEST_F(PreferenceStoreTest, AFileReachedThroughALinkIsWrittenThroughIt) {
+    std::filesystem::create_directories(Folder);
+    std::filesystem::create_symlink("missing/elsewhere.json", Path);
+    Store().Set("A", "first");
+    EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("is a link to 'missing/elsewhere.json', which does not exist")));
+    Store().Flush();
+    EXPECT_THAT(Read(Folder + "/missing/elsewhere.json"), HasSubstr("first"));
+    Restart();
+    EXPECT_EQ(Store().Get("A"), "first");
+    Store().Set("A", "second");
+    Store().Flush();
+    EXPECT_TRUE(std::filesystem::is_symlink(Path));
+    EXPECT_THAT(Read(Folder + "/missing/elsewhere.json"), HasSubstr("second"));
+}
+
+TEST_F(PreferenceStoreTest, AFileFarLargerThanAnyThatTheStoreWritesIsKeptAsideUnread) {
+    std::filesystem::create_directory(Folder);
+    std::ofstream(Path) << "{";
+    std::filesystem::resize_file(Path, uintmax_t(1) << 30);
+    Store().Set("A", "new");
+    EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("far more than the game writes")));
+    Store().Flush();
+    EXPECT_EQ(std::filesystem::file_size(Path + ".unreadable"), uintmax_t(1) << 30);
+    EXPECT_THAT(Read(Path), HasSubstr("new"));
+}
+
+TEST_F(PreferenceStoreTest, OneStoreAtATimeUsesTheFolder) {
+    Store().Set("A", "first");
+    EXPECT_THAT([] { PreferenceStore second; },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("another copy of the game is running")));
+    Restart();
+    EXPECT_EQ(Store().Get("A"), "first");
+}
+
 TEST_F(PreferenceStoreTest, AFailedWriteWarnsOnceKeepsTheOldFileAndIsTriedAgain) {
     Store().Set("A", "old");
     Store().Flush();
