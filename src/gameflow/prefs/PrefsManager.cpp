@@ -1,5 +1,6 @@
 #include "gameflow/prefs/PrefsManager.h"
 
+#include "platform/core/Text.h"
 #include "platform/storage/PreferenceStore.h"
 
 namespace Corvantis::Prefs {
@@ -40,7 +41,7 @@ bool PrefsManager::LoadRecord(const std::string& key, const TypeInfo& type,
     try {
         const std::vector<std::string> problems = read(json);
         if (problems.empty()) return true;
-        problem = fmt::format("{}", fmt::join(problems, "; "));
+        problem = Join(problems, "; ");
     } catch (const ContentError& error) {
         problem = error.what();
     }
