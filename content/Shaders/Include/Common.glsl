@@ -15,11 +15,15 @@ vec3 WorldPosition() {
     return vec3(dot(inModelX, position), dot(inModelY, position), dot(inModelZ, position));
 }
 
-vec3 WorldNormal() {
+vec3 WorldNormalOf(vec3 normal) {
     // Dividing by the squared scale keeps normals square to a squashed surface.
     vec3 scale = inModelX.xyz * inModelX.xyz + inModelY.xyz * inModelY.xyz + inModelZ.xyz * inModelZ.xyz;
-    vec3 normal = inNormal / max(scale, 1e-8);
+    normal /= max(scale, 1e-8);
     return normalize(vec3(dot(inModelX.xyz, normal), dot(inModelY.xyz, normal), dot(inModelZ.xyz, normal)));
+}
+
+vec3 WorldNormal() {
+    return WorldNormalOf(inNormal);
 }
 
 vec4 ToClip(vec3 world) {

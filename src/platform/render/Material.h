@@ -6,8 +6,10 @@ namespace Corvantis {
 
 enum class BlendMode { Opaque, Alpha, Premultiplied, Additive, Multiply };
 enum class CullMode { Back, Front, None };
-/// `Auto` writes depth for what is opaque, and only tests it for what is blended.
-enum class DepthMode { Auto, Write, Ignore };
+/// `Auto` writes depth for what is opaque, and only tests it for what is blended; `Test` only tests it, whatever the
+/// blend. `Behind` draws only where something nearer has been drawn already, and writes nothing: what is hidden, seen
+/// through what hides it.
+enum class DepthMode { Auto, Write, Ignore, Test, Behind };
 
 /// A shader, the values for its parameters, and how its results are combined with the picture.
 class Material : public Asset {

@@ -15,6 +15,8 @@ struct Vertex {
     Vector2 Uv;
     Color32 Color{255, 255, 255, 255};
     Color32 SecondColor;  ///< This and `Custom` mean whatever the shader makes of them.
+    /// In a model, xyz is the normal averaged over the vertices at this place: pushed out along it, a faceted surface
+    /// stays whole.
     Vector4 Custom;
 };
 

@@ -48,13 +48,48 @@ TextLayout::Line TextLayout::NextLine(size_t begin, float maxWidth, bool splitWo
     return {begin, _shaped.size(), width};
 }
 
+int32_t TextLayout::WordsIn(const Line& line) const {
+    int32_t words = 0;
+    for (size_t i = line.Begin; i < line.End; ++i) {
+        if (!IsBlank(CharacterOf(i)) && (i == line.Begin || IsBlank(CharacterOf(i - 1)))) ++words;
+    }
+    return words;
+}
+
+float TextLayout::WidthBeforeLastWord(const Line& line) const {
+    float pen = 0, width = 0, beforeWord = 0;
+    for (size_t i = line.Begin; i < line.End; ++i) {
+        const bool blank = IsBlank(CharacterOf(i));
+        if (!blank && i > line.Begin && IsBlank(CharacterOf(i - 1))) beforeWord = width;
+        pen += _shaped[i].Advance;
+        if (!blank) width = pen;
+    }
+    return beforeWord;
+}
+
+void TextLayout::KeepLastWordsTogether(float maxWidth, bool splitWords) {
+    for (size_t i = 1; i < _lines.size(); ++i) {
+        const Line above = _lines[i - 1], last = _lines[i];
+        const bool endsParagraph = last.End == _shaped.size() || CharacterOf(last.End - 1) == '\n';
+        if (!endsParagraph || CharacterOf(above.End - 1) == '\n' || WordsIn(last) != 1 || WordsIn(above) < 3) continue;
+        const Line shorter = NextLine(above.Begin, WidthBeforeLastWord(above), false);
+        const Line joined = NextLine(shorter.End, maxWidth, splitWords);
+        // Only when the two words fit on the last line together.
+        if (joined.End != last.End) continue;
+        _lines[i - 1] = shorter;
+        _lines[i] = joined;
+    }
+}
+
 Vector2 TextLayout::BreakLines(float maxWidth, float lineSpacing, bool splitWords) {
     _lines.clear();
-    float width = 0;
     for (size_t next = 0; next < _shaped.size(); next = _lines.back().End) {
         _lines.push_back(NextLine(next, maxWidth, splitWords));
-        width = std::max(width, _lines.back().Width);
     }
+    // A word alone on the last line of a paragraph reads badly: the one before it joins it.
+    KeepLastWordsTogether(maxWidth, splitWords);
+    float width = 0;
+    for (const Line& line : _lines) width = std::max(width, line.Width);
     if (_lines.empty()) return {};
     return {width, _metrics.LineHeight * (1 + lineSpacing * static_cast<float>(_lines.size() - 1))};
 }

@@ -55,6 +55,9 @@ private:
     /// Both results and the limit are in ems.
     Vector2 BreakLines(float maxWidth, float lineSpacing, bool splitWords);
     Line NextLine(size_t begin, float maxWidth, bool splitWords) const;
+    void KeepLastWordsTogether(float maxWidth, bool splitWords);
+    int32_t WordsIn(const Line& line) const;
+    float WidthBeforeLastWord(const Line& line) const;
     float FittingSize(const TextStyle& style, Vector2 room);
     char CharacterOf(size_t glyph) const { return _text[_shaped[glyph].Offset]; }
 

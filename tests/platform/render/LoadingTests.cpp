@@ -48,6 +48,18 @@ TEST_F(RenderAssets, AModelBecomesAMirroredTreeOfRenderers) {
     EXPECT_THAT(Cross(corner(1) - corner(0), corner(2) - corner(0)), IsNear(Direction::Left));
 }
 
+TEST_F(RenderAssets, TheCornersOfAFacetedModelShareTheNormalOfTheirFacesTogether) {
+    // A box: each corner is three vertices, one for each face that meets there.
+    LoadScene(R"({"Name": "Floor", "Template": "Tests/Models/Floor"})");
+    const Mesh& box = *At<MeshRenderer>("Floor").Mesh;
+    ASSERT_EQ(box.Vertices.size(), 24u);
+    for (const Vertex& vertex : box.Vertices) {
+        const Vector3 outwards{Sign(vertex.Position.x), Sign(vertex.Position.y + 0.5f), Sign(vertex.Position.z)};
+        EXPECT_THAT(Vector3(vertex.Custom), IsNear(Normalized(outwards))) << fmt::format("{}", vertex.Position);
+        EXPECT_LT(Dot(vertex.Normal, Normalized(outwards)), 0.6f) << "the faces stay flat";
+    }
+}
+
 TEST_F(RenderAssets, ADamagedModelIsAnErrorThatNamesIt) {
     for (const std::string& bytes : {std::string(), Glb().substr(0, 100), Glb("\"count\": 3", "\"count\": 300"),
                                      Glb("\"count\": 3", "\"count\": 2"), Glb("\"children\": [1]", "\"children\": [0]"),

@@ -96,6 +96,54 @@ TEST_F(RenderedPicture, AParameterComesFromTheBlockTheMaterialTheGlobalsOrTheSha
     EXPECT_THAT(Capture().At(48, 32), IsColor(Color{0.6f, 0, 0}));
 }
 
+TEST_F(RenderedPicture, WhatATestedMaterialLeavesCanBeCoveredAndBehindDrawsOnlyWhereSomethingIsNearer) {
+    Material& tested = AddMaterial("Tested", "", "vec4(0, 1, 0, 1)");
+    tested.Depth = DepthMode::Test;
+    tested.Order = 1;
+    Material& later = AddMaterial("Later", "", "vec4(0, 0, 1, 1)");
+    later.Order = 2;
+    Material& behind = AddMaterial("Behind", "", "vec4(1, 1, 0, 1)");
+    behind.Depth = DepthMode::Behind;
+    behind.Order = 3;
+    // One behind the other from the nearest, each a little further right; the last lies across the lower half.
+    AddQuad({-0.5f, 0, 0}, Color::Red);
+    AddQuad({0, 0, 1}, Color::White, "Materials/Tested");
+    AddQuad({0.75f, 0, 2}, Color::White, "Materials/Later");
+    AddQuad({0, -0.5f, 3}, Color::White, "Materials/Behind").Host().SetLocalScale({3, 1, 1});
+
+    const PixelBuffer picture = Capture();
+    EXPECT_THAT(picture.At(28, 36), IsColor(Color::Red));
+    EXPECT_THAT(picture.At(34, 36), IsColor(Color::Green));
+    EXPECT_THAT(picture.At(38, 36), IsColor(Color::Blue));
+    EXPECT_THAT(picture.At(20, 28), IsColor(Color::Yellow));
+    EXPECT_THAT(picture.At(44, 28), IsColor(Color::Yellow));
+    EXPECT_THAT(picture.At(54, 28), IsColor(Color::Black));
+}
+
+TEST_F(RenderedPicture, TheCreatureInPlayIsOutlinedOverAWallThroughItAndSeenThroughAWallInFrontOfIt) {
+    // An egg of radius 1.16 and 2.9 high, in the middle, with the materials of a creature's body and an outline of 4
+    // pixels.
+    auto& egg = Make<MeshRenderer>();
+    egg.Mesh = Assets::Load<Mesh>("Models/Pickups/Egg#0");
+    egg.Materials = {Assets::Load<Material>("Materials/Creatures/Lit"),
+                     Assets::Load<Material>("Materials/Creatures/Outline"),
+                     Assets::Load<Material>("Materials/Creatures/Hidden")};
+    egg.Properties.SetFloat("_Width", 0.25f);
+    egg.Host().SetLocalScale(Vector3(4));
+    const Color outline = *Assets::Load<Material>("Materials/Creatures/Outline")->Properties.GetColor("_OutlineColor");
+    // Through its middle on the right; a good way in front of it at the top; and just in front of it at the bottom.
+    AddQuad({1.5f, 0, 0}, Color::Red).Host().SetLocalScale({2, 4, 1});
+    AddQuad({0, 1.5f, -3}, Color::Green).Host().SetLocalScale({4, 1, 1});
+    AddQuad({0, -1.5f, -1.5f}, Color::Blue).Host().SetLocalScale({4, 1, 1});
+
+    const PixelBuffer picture = Capture();
+    EXPECT_THAT(picture.At(32 - 20, 32), IsColor(outline)) << "beyond its edge";
+    EXPECT_THAT(picture.At(32 + 20, 32), IsColor(outline)) << "over the wall through it";
+    EXPECT_THAT(picture.At(32 + 26, 32), IsColor(Color::Red));
+    EXPECT_THAT(picture.At(32, 32 + 20), IsColor(outline)) << "through the wall in front";
+    EXPECT_THAT(picture.At(32, 32 - 20), IsColor(Color::Blue)) << "not through what it stands behind";
+}
+
 TEST_F(RenderedPicture, BlendedThingsGoBySortingLayerThenOrderThenDistance) {
     MeshRenderer& nearer = AddQuad({0, 0, 0}, Color::Red, "Materials/Translucent");
     MeshRenderer& further = AddQuad({0, 0, 1}, Color::Green, "Materials/Sprite");

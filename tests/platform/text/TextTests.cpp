@@ -80,6 +80,14 @@ TEST_F(TextTest, WrapsAtBlanksAndSplitsOnlyWordsThatCannotFit) {
     EXPECT_EQ(Lines("oo", {}, {0, 0}), "o|o");
 }
 
+TEST_F(TextTest, AWordIsNotLeftAloneOnTheLastLineOfAParagraphWhereTheOneBeforeItCanJoinIt) {
+    const float width = WidthOf("one two three");
+    EXPECT_EQ(Lines("one two three four", {}, {width, 500}), "onetwo|threefour");
+    EXPECT_EQ(Lines("one two three fourteenth", {}, {width, 500}), "onetwothree|fourteenth");
+    EXPECT_EQ(Lines("one two three four\none two three four", {}, {width, 500}), "onetwo|threefour|onetwo|threefour");
+    EXPECT_EQ(Lines("one two\nthree", {}, {width, 500}), "onetwo|three");
+}
+
 TEST_F(TextTest, ShrinksBeforeItSplitsAWord) {
     EXPECT_EQ(Lines("Ngahere", {.MinScale = 0.5f}, {WidthOf("Ngahere") * 0.8f, 500}), "Ngahere");
     EXPECT_NEAR(Layout.ArrangedSize(), 48 * 0.78f, 1);

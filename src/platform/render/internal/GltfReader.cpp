@@ -2,9 +2,11 @@
 
 #include <tiny_gltf.h>
 
+#include <bit>
 #include <cstring>
 #include <glm/gtc/type_ptr.hpp>
 #include <numeric>
+#include <unordered_map>
 
 namespace Corvantis {
 namespace {
@@ -113,6 +115,26 @@ std::vector<uint32_t> ReadIndices(const tinygltf::Model& file, int accessor, siz
     return indices;
 }
 
+/// Puts in each vertex's `Custom` the normal averaged over the vertices of its mesh that share its place. A copy pushed
+/// out along that, as an outline is, stays whole at the creases of a faceted surface.
+void AverageNormalsByPlace(std::vector<Vertex>& vertices) {
+    struct PlaceHash {
+        size_t operator()(const Vector3& place) const {
+            size_t hash = 0;
+            for (int i = 0; i < 3; ++i) hash = hash * 0x9E3779B1u + std::bit_cast<uint32_t>(place[i]);
+            return hash;
+        }
+    };
+    // Adding zero turns -0 into 0, which compares equal to it and must hash alike.
+    const auto placeOf = [](const Vertex& vertex) { return vertex.Position + Vector3(0.0f); };
+    std::unordered_map<Vector3, Vector3, PlaceHash> sums;
+    for (const Vertex& vertex : vertices) sums[placeOf(vertex)] += vertex.Normal;
+    for (Vertex& vertex : vertices) {
+        const Vector3 sum = sums[placeOf(vertex)];
+        vertex.Custom = Vector4(Length(sum) > 1e-4f ? Normalized(sum) : vertex.Normal, 0);
+    }
+}
+
 GltfModel::Geometry ReadGeometry(const tinygltf::Model& file, const tinygltf::Mesh& mesh) {
     GltfModel::Geometry geometry;
     for (const tinygltf::Primitive& primitive : mesh.primitives) {
@@ -130,6 +152,7 @@ GltfModel::Geometry ReadGeometry(const tinygltf::Model& file, const tinygltf::Me
             for (const size_t corner : {0, 2, 1}) geometry.Indices.push_back(base + indices[i + corner]);
         }
     }
+    AverageNormalsByPlace(geometry.Vertices);
     return geometry;
 }
 

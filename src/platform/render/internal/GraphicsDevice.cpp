@@ -54,6 +54,7 @@ void SetState(const Material& material, bool mirrored) {
     glCullFace(material.Cull == CullMode::Front ? GL_FRONT : GL_BACK);
     glFrontFace(mirrored ? GL_CCW : GL_CW);
     SetEnabled(GL_DEPTH_TEST, material.Depth != DepthMode::Ignore);
+    glDepthFunc(material.Depth == DepthMode::Behind ? GL_GREATER : GL_LEQUAL);
     glDepthMask(material.WritesDepth());
     SetEnabled(GL_POLYGON_OFFSET_FILL, material.DepthBias != 0);
     glPolygonOffset(-material.DepthBias, -material.DepthBias);
@@ -88,7 +89,6 @@ GraphicsDevice::GraphicsDevice()
     : _hasHalfFloatTargets(HasExtension("GL_EXT_color_buffer_half_float") || HasExtension("GL_EXT_color_buffer_float")),
       _copy(CopyShader, {}, 0) {
     glGetIntegerv(GL_MAX_SAMPLES, &_maxSamples);
-    glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
     _white.Pixels.Reset({1, 1}, {255, 255, 255, 255});
     _black.Pixels.Reset({1, 1}, {0, 0, 0, 0});
