@@ -137,6 +137,12 @@ bool SceneObject::Visit(const Kind& kind, Reach reach, Search search, FunctionRe
 }
 
 Handle SceneObject::FindComponent(const Kind& kind, Reach reach, Search search) const {
+    if (reach == Reach::Self) {
+        for (const auto& component : _components) {
+            if (kind.Includes(*component)) return component->Identity();
+        }
+        return {};
+    }
     Handle found;
     Visit(kind, reach, search, [&](Handle component) {
         found = component;
