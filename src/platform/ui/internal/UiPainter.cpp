@@ -67,21 +67,28 @@ void UiPainter::Place(Vertex& vertex, Vector2 position, Vector2 uv) const {
 void UiPainter::Quad(const Rect& rect, const Rect& uv) {
     if (_pattern.Color.a == 0) return;
     // The corners are filled in where they lie, as the interface makes hundreds a frame.
-    const auto first = static_cast<uint32_t>(_mesh.Vertices.size());
-    _mesh.Vertices.resize(first + 4, _pattern);
-    constexpr Vector2 Corners[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-    for (uint32_t i = 0; i < 4; ++i) {
-        Place(_mesh.Vertices[first + i], rect.Min + rect.Size * Corners[i], uv.Min + uv.Size * Corners[i]);
-    }
-    _mesh.Indices.insert(_mesh.Indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    std::vector<Vertex>& vertices = _mesh.Vertices;
+    std::vector<uint32_t>& indices = _mesh.Indices;
+    const auto first = static_cast<uint32_t>(vertices.size());
+    const auto corner = [&](Vector2 at) {
+        Place(vertices.emplace_back(_pattern), rect.Min + rect.Size * at, uv.Min + uv.Size * at);
+    };
+    corner({0, 0});
+    corner({0, 1});
+    corner({1, 1});
+    corner({1, 0});
+    indices.push_back(first);
+    indices.push_back(first + 1);
+    indices.push_back(first + 2);
+    indices.push_back(first);
+    indices.push_back(first + 2);
+    indices.push_back(first + 3);
 }
 
 void UiPainter::Fan(const Rect& rect, std::span<const Vector2> points) {
     const auto first = static_cast<uint32_t>(_mesh.Vertices.size());
-    _mesh.Vertices.resize(first + points.size(), _pattern);
-    for (size_t i = 0; i < points.size(); ++i) {
-        Place(_mesh.Vertices[first + i], rect.Min + rect.Size * points[i], points[i]);
-    }
+    for (const Vector2& point : points)
+        Place(_mesh.Vertices.emplace_back(_pattern), rect.Min + rect.Size * point, point);
     for (uint32_t i = 2; i < points.size(); ++i) {
         _mesh.Indices.insert(_mesh.Indices.end(), {first, first + i - 1, first + i});
     }
