@@ -10,8 +10,7 @@
 namespace Corvantis {
 namespace {
 
-/// The first of each kind of component that the interface asks an object for every frame, found in one pass. Like
-/// GetComponent it gives none when the first is destroyed.
+/// What the interface asks of each object every frame.
 struct ElementParts {
     Canvas* Inner = nullptr;
     CanvasGroup* Group = nullptr;
@@ -19,18 +18,7 @@ struct ElementParts {
     Graphic* Picture = nullptr;
 
     explicit ElementParts(const SceneObject& object) {
-        std::array<bool, 4> found{};
-        for (const auto& component : object.Components()) {
-            const auto take = [&]<class T>(T*& part, bool& isFound) {
-                if (isFound || !KindOf<T>.Includes(*component)) return;
-                isFound = true;
-                if (component->IsAlive()) part = static_cast<T*>(component.get());
-            };
-            take(Inner, found[0]);
-            take(Group, found[1]);
-            take(Place, found[2]);
-            take(Picture, found[3]);
-        }
+        std::tie(Inner, Group, Place, Picture) = object.FirstComponents<Canvas, CanvasGroup, RectTransform, Graphic>();
     }
 };
 
