@@ -65,9 +65,11 @@ void AiPather::Stop() {
 
 bool AiPather::CanReach(Vector3 destination) const {
     const Ref<NavigationGraph> graph = NavigationGraph::Active();
-    if (!graph) return false;
-    const NavigationNode to = graph->NearestNode(destination);
-    return to.IsWalkable && NavigationGraph::IsPathPossible(graph->NearestNode(Host().Position()), to);
+    return graph && CanReach(*graph, graph->NearestNode(destination));
+}
+
+bool AiPather::CanReach(NavigationGraph& graph, const NavigationNode& destination) const {
+    return destination.IsWalkable && NavigationGraph::IsPathPossible(graph.NearestNode(Host().Position()), destination);
 }
 
 Vector3 AiPather::Velocity() const {

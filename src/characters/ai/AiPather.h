@@ -3,8 +3,10 @@
 #include "platform/scene/Component.h"
 
 namespace Corvantis {
+class NavigationGraph;
 class PathRequester;
 class Rigidbody;
+struct NavigationNode;
 struct NavigationPath;
 }
 
@@ -39,6 +41,8 @@ public:
     void Stop();
     /// Whether the destination is on walkable ground that is connected to where the machine stands.
     bool CanReach(Vector3 destination) const;
+    /// The same, from the graph's nearest node to the destination, for a caller that has found it already.
+    bool CanReach(NavigationGraph& graph, const NavigationNode& destination) const;
 
     Vector3 Destination() const { return _destination; }
     bool CanMove() const { return _canMove; }

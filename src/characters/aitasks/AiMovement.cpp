@@ -73,8 +73,10 @@ Vector3 IAiMovement::Position() const {
 
 bool IAiMovement::IsValidDestination(Vector3 point) const {
     const Ref<NavigationGraph> graph = NavigationGraph::Active();
-    if (!graph || !graph->NearestNode(point).IsWalkable) return false;
-    return !checkReachability.Get() || CanReach(point);
+    if (!graph) return false;
+    // The test of reach starts from the same node, which is found once: machines test their targets every frame.
+    const NavigationNode node = graph->NearestNode(point);
+    return node.IsWalkable && (!checkReachability.Get() || (_pather && _pather->CanReach(*graph, node)));
 }
 
 std::optional<Vector3> IAiMovement::TryGetNearestWalkablePosition(Vector3 point) const {

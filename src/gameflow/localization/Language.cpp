@@ -109,8 +109,23 @@ void Language::LoadItems() {
             if (!_items->emplace(item.Id, item).second) file.Fail(Format("'{0}' is given twice", item.Id));
         }
         Log::Info("Language.Load('{0}'): Loaded {1} entries.", Filename(), _items->size());
+        PrepareGlyphs(data.Items);
     } catch (const ContentError& error) {
         Log::Error("Language.Load('{0}'): Error loading language: {1}", Filename(), error.what());
+    }
+}
+
+/// A glyph costs milliseconds to make the first time that it shows. The terms are all that the language shows but
+/// numbers, counts and times, so their glyphs in any case are made at once with those of numbers, and no text makes
+/// one in play.
+void Language::PrepareGlyphs(std::span<const Item> items) const {
+    std::string text = "0123456789.-/:%";
+    for (const Item& item : items)
+        text.append(item.Value).append(ToUpper(item.Value)).append(ToLower(item.Value)) += '\n';
+    std::vector<Ref<Font>> fonts{Assets::Find<Font>(Font::DefaultName)};
+    for (const LanguageFontSubstitution& substitution : LanguageFontSubstitutions) fonts.push_back(substitution.To);
+    for (const Ref<Font> font : fonts) {
+        if (font) font->Prepare(text);
     }
 }
 

@@ -88,6 +88,7 @@ public:
 
 private:
     void LoadItems();
+    void PrepareGlyphs(std::span<const Item> items) const;
 
     std::optional<ItemMap> _items;
 };

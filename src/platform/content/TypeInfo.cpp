@@ -27,7 +27,7 @@ const Member* FindByName(const std::vector<Member>& members, std::string_view na
 
 }
 
-bool Kind::Includes(const Object& object) const {
+bool Kind::Decide(const Object& object) const {
     const TypeInfo* type = object.DescribedType();
     if (!type) return _test(object);
     if (type->Index >= _answers.size()) _answers.resize(typeCount);

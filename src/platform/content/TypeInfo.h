@@ -19,11 +19,14 @@ class Kind {
 public:
     constexpr Kind(const std::type_info& type, bool (*test)(const Object&)) : _type(type), _test(test) {}
 
-    bool Includes(const Object& object) const;
+    /// Answered from a table once the object's type has been asked about.
+    inline bool Includes(const Object& object) const;
     std::string Name() const { return ShortTypeName(_type); }
 
 private:
     enum class Answer : uint8_t { Unknown, No, Yes };
+
+    bool Decide(const Object& object) const;
 
     const std::type_info& _type;
     bool (*_test)(const Object&);
@@ -118,6 +121,12 @@ struct TypeInfo {
     /// The present value of a property or field. Throws std::invalid_argument when there is none of that name.
     DataNode Inspect(Object& object, std::string_view member) const;
 };
+
+bool Kind::Includes(const Object& object) const {
+    const TypeInfo* type = object.DescribedType();
+    const Answer answer = type && type->Index < _answers.size() ? _answers[type->Index] : Answer::Unknown;
+    return answer == Answer::Unknown ? Decide(object) : answer == Answer::Yes;
+}
 
 namespace Detail {
 

@@ -26,6 +26,17 @@ void Override(DrawList::Instance& instance, const PropertyBlock* block) {
     }
 }
 
+size_t HashOf(const Drawable& drawable, bool mirrored) {
+    const auto bits = [](const void* pointer) { return static_cast<uint64_t>(reinterpret_cast<uintptr_t>(pointer)); };
+    uint64_t hash = uint64_t{mirrored};
+    for (const uint64_t part :
+         {bits(drawable.Mesh), bits(drawable.Material), bits(drawable.Texture), bits(drawable.Blocks[0]),
+          bits(drawable.Blocks[1]), uint64_t{drawable.Range.First} << 32 | drawable.Range.Count}) {
+        hash = (hash ^ part) * 0x9E3779B97F4A7C15u;
+    }
+    return static_cast<size_t>(hash ^ hash >> 32);
+}
+
 /// Sixteen bits that sort as the number does.
 uint64_t SortField(int32_t value) {
     return Clamp(value, INT16_MIN, INT16_MAX) - INT16_MIN;
@@ -69,20 +80,36 @@ uint32_t DrawList::FindKind(Drawable drawable, bool mirrored) {
     for (const PropertyBlock*& block : drawable.Blocks) {
         if (block && FitsInAnInstance(*block)) block = nullptr;
     }
-    for (uint32_t i = 0; i < _kinds.size(); ++i) {
-        if (_kinds[i].What == drawable && _kinds[i].Mirrored == mirrored) return i;
+    if (_kindSlots.size() < 2 * (_kinds.size() + 1)) MakeRoomForKind();
+    const size_t last = _kindSlots.size() - 1;
+    for (size_t slot = HashOf(drawable, mirrored) & last;; slot = (slot + 1) & last) {
+        if (const uint32_t taken = _kindSlots[slot]) {
+            if (_kinds[taken - 1].What == drawable && _kinds[taken - 1].Mirrored == mirrored) return taken - 1;
+            continue;
+        }
+        Instance defaults{.Color = Vector4(1), .Tint = Vector4(1)};
+        Override(defaults, &drawable.Material->Shader->Defaults());
+        Override(defaults, &drawable.Material->Properties);
+        _kinds.push_back({drawable, mirrored, defaults});
+        _kindSlots[slot] = static_cast<uint32_t>(_kinds.size());
+        return static_cast<uint32_t>(_kinds.size() - 1);
     }
+}
 
-    Instance defaults{.Color = Vector4(1), .Tint = Vector4(1)};
-    Override(defaults, &drawable.Material->Shader->Defaults());
-    Override(defaults, &drawable.Material->Properties);
-    _kinds.push_back({drawable, mirrored, defaults});
-    return static_cast<uint32_t>(_kinds.size() - 1);
+void DrawList::MakeRoomForKind() {
+    _kindSlots.assign(std::max<size_t>(64, std::bit_ceil(4 * (_kinds.size() + 1))), 0);
+    const size_t last = _kindSlots.size() - 1;
+    for (uint32_t i = 0; i < _kinds.size(); ++i) {
+        size_t slot = HashOf(_kinds[i].What, _kinds[i].Mirrored) & last;
+        while (_kindSlots[slot] != 0) slot = (slot + 1) & last;
+        _kindSlots[slot] = i + 1;
+    }
 }
 
 void DrawList::Clear() {
     _rank = {};
     _kinds.clear();
+    std::ranges::fill(_kindSlots, 0);
     _items.clear();
     _instances.clear();
 }

@@ -83,9 +83,14 @@ private:
     };
 
     uint32_t FindKind(Drawable drawable, bool mirrored);
+    /// Spreads the kinds over slots anew, enough for one more.
+    void MakeRoomForKind();
 
     Rank _rank;
     std::vector<Kind> _kinds;
+    /// The kinds by the hash of what they draw, as their index plus one; 0 in a free slot. Over half the slots are
+    /// free.
+    std::vector<uint32_t> _kindSlots;
     std::vector<Item> _items;
     std::vector<Instance> _instances, _batchedInstances;
     std::vector<Call> _calls;

@@ -29,12 +29,14 @@ void ComponentIndex::VisitActive(const Kind& kind, FunctionRef<bool(Component&)>
     for (size_t index = 0; index < _buckets.size(); ++index) {
         List& list = _buckets[index]->Active;
         const std::vector<Component*>& entries = list.Entries;
+        // A bucket holds one type: the first of its components tells whether it is of the kind. Most are not.
+        size_t slot = 0;
+        while (slot < entries.size() && !entries[slot]) ++slot;
+        if (slot == entries.size() || !kind.Includes(*entries[slot])) continue;
         ++list.Walkers;
         const Finally done([&] { --list.Walkers; });
-        for (size_t slot = 0; slot < entries.size(); ++slot) {
-            if (!entries[slot]) continue;
-            if (!kind.Includes(*entries[slot])) break;
-            if (visit(*entries[slot])) return;
+        for (; slot < entries.size(); ++slot) {
+            if (entries[slot] && visit(*entries[slot])) return;
         }
     }
 }

@@ -137,6 +137,12 @@ const GlyphImage& Font::ImageOf(uint32_t glyph) {
     return found != _images.end() ? found->second : _images[glyph] = Render(glyph);
 }
 
+void Font::Prepare(std::string_view text) {
+    std::vector<ShapedGlyph> glyphs;
+    Shape(text, glyphs);
+    for (const ShapedGlyph& glyph : glyphs) ImageOf(glyph.Id);
+}
+
 GlyphImage Font::Render(uint32_t glyph) {
     const DistanceField field = DistanceField::From(_face->Trace(glyph));
     if (field.Pixels.empty()) return {};

@@ -60,17 +60,17 @@ void Canvas::PlaceRoot(RectTransform& rect) const {
 
 void Canvas::LayOut() {
     if (const auto camera = FaceCamera ? EventCamera() : nullptr) Host().SetRotation(camera->Host().Rotation());
-    LayOutChildren(Host(), RectTransform::Of(Host()).LocalRect());
+    LayOutChildren(Host(), GetComponent<LinearLayout>().Get(), RectTransform::Of(Host()).LocalRect());
 }
 
-void Canvas::LayOutChildren(SceneObject& object, const Rect& area) {
-    if (const auto line = object.GetComponent<LinearLayout>(); line && line->IsEnabled()) line->Arrange();
+void Canvas::LayOutChildren(SceneObject& object, LinearLayout* line, const Rect& area) {
+    if (line && line->IsEnabled()) line->Arrange();
     for (int i = 0; i < object.ChildCount(); ++i) {
         SceneObject& child = object.Child(i);
         if (!child.ActiveSelf()) continue;
-        const auto rect = child.GetComponent<RectTransform>();
+        const auto [rect, childLine] = child.FirstComponents<RectTransform, LinearLayout>();
         if (rect) rect->PlaceIn(area);
-        LayOutChildren(child, rect ? rect->_rect : area);
+        LayOutChildren(child, childLine, rect ? rect->_rect : area);
     }
 }
 

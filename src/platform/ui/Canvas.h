@@ -4,6 +4,8 @@
 
 namespace Corvantis {
 
+class LinearLayout;
+
 enum class CanvasSpace {
     Screen,  ///< Covers the screen, over everything else. World positions on it are screen pixels.
     World    ///< A rectangle in the scene, seen and pointed at through the main camera.
@@ -37,7 +39,8 @@ private:
 
     const Canvas& Root() const;
     void PlaceRoot(RectTransform& rect) const;
-    static void LayOutChildren(SceneObject& object, const Rect& area);
+    /// The line is the object's own, if it has one.
+    static void LayOutChildren(SceneObject& object, LinearLayout* line, const Rect& area);
 };
 
 }

@@ -21,12 +21,27 @@ void PaintSliced(UiPainter& painter, const Rect& rect, const Rect& shown, Vector
     const Vector2 lines[] = {rect.Min, rect.Min + low * scale, rect.Max() - high * scale, rect.Max()};
     const Vector2 uvLines[] = {{0, 0}, low / spriteSize, 1.0f - high / spriteSize, {1, 1}};
 
-    for (int y = 0; y < 3; ++y) {
-        for (int x = 0; x < 3; ++x) {
-            const Rect slice = Rect::FromMinMax({lines[x].x, lines[y].y}, {lines[x + 1].x, lines[y + 1].y});
-            const Rect uv = Rect::FromMinMax({uvLines[x].x, uvLines[y].y}, {uvLines[x + 1].x, uvLines[y + 1].y});
-            const Rect part = Rect::FromMinMax(slice.Min, glm::min(slice.Max(), shown.Max()));
-            if (part.Size.x > 0 && part.Size.y > 0) painter.Quad(part, {uv.Min, uv.Size * part.Size / slice.Size});
+    // The slices are the crossings of three columns and three rows. Those that show are worked out along each axis
+    // once; without a border only the middle one does.
+    struct Band {
+        float Min, Size, UvMin, UvSize;
+    };
+    std::array<std::array<Band, 3>, 2> bands;
+    std::array<size_t, 2> counts{};
+    for (int axis = 0; axis < 2; ++axis) {
+        for (int i = 0; i < 3; ++i) {
+            const float sliceMin = lines[i][axis], sliceSize = lines[i + 1][axis] - sliceMin;
+            const float partSize = std::min(sliceMin + sliceSize, shown.Max()[axis]) - sliceMin;
+            if (!(partSize > 0)) continue;
+            const float uvSize = uvLines[i + 1][axis] - uvLines[i][axis];
+            bands[axis][counts[axis]++] = {sliceMin, partSize, uvLines[i][axis], uvSize * partSize / sliceSize};
+        }
+    }
+    for (size_t y = 0; y < counts[1]; ++y) {
+        for (size_t x = 0; x < counts[0]; ++x) {
+            const Band &across = bands[0][x], &up = bands[1][y];
+            painter.Quad({{across.Min, up.Min}, {across.Size, up.Size}},
+                         {{across.UvMin, up.UvMin}, {across.UvSize, up.UvSize}});
         }
     }
 }

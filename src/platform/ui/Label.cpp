@@ -66,9 +66,11 @@ void Label::Paint(UiPainter& painter, const Rect& rect) {
     const float size = _layout.ArrangedSize();
     const auto paintGlyphs = [&](float swell, auto colorOf) {
         painter.UseFont(*_shapedFont, swell);
+        const TextTint* tinted = nullptr;  // the colour changes only where the tint does
         for (const PlacedGlyph& glyph : _layout.Glyphs()) {
             const GlyphImage& image = _shapedFont->ImageOf(glyph.Id);
-            painter.SetColor(colorOf(_markup.TintAt(glyph.Offset).Apply(Color)));
+            const TextTint& tint = _markup.TintAt(glyph.Offset);
+            if (std::exchange(tinted, &tint) != &tint) painter.SetColor(colorOf(tint.Apply(Color)));
             painter.Quad({glyph.Origin + image.Area.Min * size, image.Area.Size * size}, image.Uv);
         }
     };

@@ -1,6 +1,7 @@
 #include "gameflow/CampaignTest.h"
 #include "gameflow/localization/Localizations.h"
 #include "platform/render/Texture.h"
+#include "platform/text/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 
@@ -32,6 +33,21 @@ TEST_F(LocalizationTest, ALookUpFallsBackToEnglishTheFallbackAndTheKey) {
     EXPECT_EQ(Localizations::Get("Gone"), "Gone");
     EXPECT_EQ(LocalizationManager::Instance()->GetControllerKey("Move - Left", ControllerType::Joystick),
               "ControllerJoystickMoveLeft");
+}
+
+TEST_F(LocalizationTest, ALanguageShowsItsTermsAndNumbersWithoutMakingAGlyph) {
+    UserSettings().SetLanguageId("Maori");
+    EXPECT_EQ(Localizations::Get("Shore"), "Ākau\nāēīōū");
+    Font& font = *Assets::Load<Font>(Font::DefaultName);
+    const std::vector<Color32> prepared(font.Atlas().Pixels.Data().begin(), font.Atlas().Pixels.Data().end());
+    std::vector<ShapedGlyph> glyphs;
+    font.Shape(Localizations::GetUpper("Shore") + " 12:07", glyphs);
+    for (const ShapedGlyph& glyph : glyphs) font.ImageOf(glyph.Id);
+    EXPECT_TRUE(std::ranges::equal(font.Atlas().Pixels.Data(), prepared));
+
+    font.Shape("Z", glyphs);
+    font.ImageOf(glyphs[0].Id);
+    EXPECT_FALSE(std::ranges::equal(font.Atlas().Pixels.Data(), prepared));
 }
 
 TEST_F(LocalizationTest, ABadFormatWarnsAndStaysAsItIs) {

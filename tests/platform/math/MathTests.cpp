@@ -29,6 +29,9 @@ TEST(MathTest, ConversionsToIntegersSaturate) {
     EXPECT_EQ(FloorToInt(-Infinity), INT32_MIN);
     EXPECT_EQ(FloorToInt(-0.5f), -1);
     EXPECT_EQ(RoundToInt(12.5f), 12);
+    // A byte of colour rounds as RoundToInt does, a half to the even byte.
+    EXPECT_EQ(Color32::From({NAN, -1, 2, 0.5f}), (Color32{0, 0, 255, 128}));
+    EXPECT_EQ(Color32::From({2.5f / 255, 3.5f / 255, 1.0f / 3, 254.49f / 255}), (Color32{2, 4, 85, 254}));
 }
 
 TEST(MathTest, CurvesAndNoiseAreContinuous) {

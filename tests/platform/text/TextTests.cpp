@@ -37,6 +37,46 @@ TEST(DistanceField, IsHighInsideAndLowInAHole) {
     EXPECT_NEAR(at(1 + DistanceField::Range / 2), 64, 9);
 }
 
+TEST(DistanceField, EachPixelIsTheSignedDistanceToTheNearestEdge) {
+    // A wavy ring around a crooked hole, with edges of many lengths and slopes.
+    std::vector<OutlineEdge> outline;
+    const auto addLoop = [&](float radius, float wobble, int corners, float turn) {
+        const auto corner = [&](int i) {
+            const float angle = turn * 2 * Pi * static_cast<float>(i) / static_cast<float>(corners);
+            const float reach = radius * (1 + wobble * std::sin(static_cast<float>(i * i)));
+            return Vector2(std::cos(angle), std::sin(angle)) * reach;
+        };
+        for (int i = 0; i < corners; ++i) outline.push_back({corner(i), corner(i + 1)});
+    };
+    addLoop(0.6f, 0.3f, 37, 1);
+    addLoop(0.25f, 0.2f, 11, -1);
+
+    const DistanceField field = DistanceField::From(outline);
+    int32_t edgePixels = 0;
+    for (int32_t y = 0; y < field.Size.y; ++y) {
+        for (int32_t x = 0; x < field.Size.x; ++x) {
+            const Vector2 point = field.Area.Min + (Vector2(x, y) + 0.5f) / DistanceField::PixelsPerEm;
+            float nearest = Infinity;
+            int winding = 0;
+            for (const OutlineEdge& edge : outline) {
+                const Vector2 along = edge.To - edge.From, offset = point - edge.From;
+                const float t = Clamp01(Dot(offset, along) / std::max(LengthSquared(along), 1e-12f));
+                nearest = std::min(nearest, LengthSquared(offset - along * t));
+                if ((edge.From.y <= point.y) != (edge.To.y <= point.y) &&
+                    (along.x * offset.y > along.y * offset.x) == (along.y > 0)) {
+                    winding += along.y > 0 ? 1 : -1;
+                }
+            }
+            const float distance = winding != 0 ? std::sqrt(nearest) : -std::sqrt(nearest);
+            const int32_t expected =
+                RoundToInt(InverseLerp(-DistanceField::Range, DistanceField::Range, distance) * 255);
+            ASSERT_EQ(field.Pixels[y * field.Size.x + x], expected) << x << ", " << y;
+            edgePixels += expected > 0 && expected < 255;
+        }
+    }
+    EXPECT_GT(edgePixels, field.Size.x * 4);
+}
+
 class TextTest : public SceneTest {
 protected:
     float WidthOf(std::string_view text) {

@@ -66,7 +66,10 @@ void Painter::Finish() {
 }
 
 void Painter::Read(RenderTexture* source, PixelBuffer& pixels) {
-    pixels.Reset(source ? source->Size() : Screen::Size());
+    // The driver writes every pixel, so a picture of the right size is not cleared first.
+    if (const Vector2Int size = source ? source->Size() : Screen::Size(); !_device || pixels.Size() != size) {
+        pixels.Reset(size);
+    }
     InDriver({}, [&] { _device->Read(source, pixels); });
     if (!_device && source) pixels.StretchFrom(source->Pixels);
 }

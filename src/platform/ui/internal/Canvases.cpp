@@ -10,12 +10,23 @@
 namespace Corvantis {
 namespace {
 
+/// What the interface asks of each object every frame.
+struct ElementParts {
+    Canvas* Inner = nullptr;
+    CanvasGroup* Group = nullptr;
+    RectTransform* Place = nullptr;
+    Graphic* Picture = nullptr;
+
+    explicit ElementParts(const SceneObject& object) {
+        std::tie(Inner, Group, Place, Picture) = object.FirstComponents<Canvas, CanvasGroup, RectTransform, Graphic>();
+    }
+};
+
 struct GroupEffect {
     float Alpha = 1;
     bool BlocksPointer = true;
 
-    GroupEffect Within(const SceneObject& object) const {
-        const auto group = object.GetComponent<CanvasGroup>();
+    GroupEffect Within(const CanvasGroup* group) const {
         if (!group || !group->IsEnabled()) return *this;
         return {Alpha * Clamp01(group->Alpha), BlocksPointer && group->BlocksPointer};
     }
@@ -23,24 +34,27 @@ struct GroupEffect {
 
 GroupEffect EffectAbove(const SceneObject& object) {
     const auto parent = object.Parent();
-    return parent ? EffectAbove(*parent).Within(*parent) : GroupEffect();
+    return parent ? EffectAbove(*parent).Within(parent->GetComponent<CanvasGroup>().Get()) : GroupEffect();
 }
 
 /// Leaves out the canvases within it, which have their own turn.
-void VisitTree(SceneObject& object, GroupEffect effect, Canvases::Visitor visit) {
-    effect = effect.Within(object);
-    if (const auto rect = object.GetComponent<RectTransform>()) {
-        visit({object, rect->LaidOutRect(), effect.Alpha, effect.BlocksPointer});
-    }
+void VisitTree(SceneObject& object, const ElementParts& parts, GroupEffect effect, Canvases::Visitor visit) {
+    effect = effect.Within(parts.Group);
+    if (parts.Place) visit({object, parts.Place->LaidOutRect(), effect.Alpha, effect.BlocksPointer, parts.Picture});
     for (int i = 0; i < object.ChildCount(); ++i) {
         SceneObject& child = object.Child(i);
-        if (child.ActiveSelf() && !child.GetComponent<Canvas>()) VisitTree(child, effect, visit);
+        if (!child.ActiveSelf()) continue;
+        if (const ElementParts childParts(child); !childParts.Inner) VisitTree(child, childParts, effect, visit);
     }
 }
 
+void VisitTree(SceneObject& object, Canvases::Visitor visit) {
+    VisitTree(object, ElementParts(object), EffectAbove(object), visit);
+}
+
 void Paint(Canvas& canvas, UiPainter& painter, const Matrix4& worldToMesh) {
-    VisitTree(canvas.Host(), EffectAbove(canvas.Host()), [&](const CanvasElement& element) {
-        const auto graphic = element.Alpha > 0 ? element.Object.GetComponent<Graphic>() : nullptr;
+    VisitTree(canvas.Host(), [&](const CanvasElement& element) {
+        Graphic* const graphic = element.Alpha > 0 ? element.Picture : nullptr;
         if (!graphic || !graphic->IsEnabled() || graphic->Color.a <= 0) return;
         painter.BeginGraphic(*graphic, worldToMesh * element.Object.LocalToWorld(), element.Alpha);
         graphic->Paint(painter, element.Area);
@@ -56,7 +70,7 @@ Canvases::Canvases() {
 }
 
 void Canvases::ForEachElement(Visitor visit) const {
-    for (const auto& canvas : _canvases) VisitTree(canvas->Host(), EffectAbove(canvas->Host()), visit);
+    for (const auto& canvas : _canvases) VisitTree(canvas->Host(), visit);
 }
 
 /// By insertion, which keeps equals in their order without allocating.

@@ -11,6 +11,7 @@ struct CanvasElement {
     Rect Area;  ///< As last laid out.
     float Alpha = 1;
     bool BlocksPointer = true;
+    Graphic* Picture = nullptr;  ///< The object's first, whether enabled or not.
 };
 
 /// Lays out the enabled canvases every frame, and draws all those on the screen from one mesh.

@@ -29,10 +29,11 @@ SpriteAtlas::Entry SpriteAtlas::Add(const PixelBuffer& pixels) {
 
     Texture& page = _pages.back().Picture;
     for (int32_t y = 0; y < room.y; ++y) {
-        for (int32_t x = 0; x < room.x; ++x) {
-            const Vector2Int source = glm::clamp(Vector2Int(x, y) - Margin, Vector2Int(0), size - 1);
-            page.Pixels.At(corner.x + x, corner.y + y) = pixels.At(source.x, source.y);
-        }
+        const Color32* source = pixels.Data().data() + Clamp(y - Margin, 0, size.y - 1) * size.x;
+        Color32* row = &page.Pixels.At(corner.x, corner.y + y);
+        std::fill_n(row, Margin, source[0]);
+        std::copy_n(source, size.x, row + Margin);
+        std::fill_n(row + Margin + size.x, Margin, source[size.x - 1]);
     }
     page.ApplyRows(corner.y, room.y);
     return {&page, {Vector2(corner + Margin) / Vector2(PageSize), Vector2(size) / Vector2(PageSize)}};

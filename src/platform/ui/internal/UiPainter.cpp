@@ -59,22 +59,36 @@ void UiPainter::Use(Source source, Texture* texture, const Rect& uvArea) {
     _batches.back().*slot = texture;
 }
 
-Vertex UiPainter::VertexAt(Vector2 position, Vector2 uv) const {
-    Vertex vertex = _pattern;
+void UiPainter::Place(Vertex& vertex, Vector2 position, Vector2 uv) const {
     vertex.Position = _transform[0] * position.x + _transform[1] * position.y + _transform[3];
     vertex.Uv = _uvArea.Min + _uvArea.Size * uv;
-    return vertex;
 }
 
 void UiPainter::Quad(const Rect& rect, const Rect& uv) {
     if (_pattern.Color.a == 0) return;
-    const auto corner = [&](Vector2 at) { return VertexAt(rect.Min + rect.Size * at, uv.Min + uv.Size * at); };
-    _mesh.AddQuad(corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0}));
+    // The corners are filled in where they lie, as the interface makes hundreds a frame.
+    std::vector<Vertex>& vertices = _mesh.Vertices;
+    std::vector<uint32_t>& indices = _mesh.Indices;
+    const auto first = static_cast<uint32_t>(vertices.size());
+    const auto corner = [&](Vector2 at) {
+        Place(vertices.emplace_back(_pattern), rect.Min + rect.Size * at, uv.Min + uv.Size * at);
+    };
+    corner({0, 0});
+    corner({0, 1});
+    corner({1, 1});
+    corner({1, 0});
+    indices.push_back(first);
+    indices.push_back(first + 1);
+    indices.push_back(first + 2);
+    indices.push_back(first);
+    indices.push_back(first + 2);
+    indices.push_back(first + 3);
 }
 
 void UiPainter::Fan(const Rect& rect, std::span<const Vector2> points) {
     const auto first = static_cast<uint32_t>(_mesh.Vertices.size());
-    for (const Vector2& point : points) _mesh.Vertices.push_back(VertexAt(rect.Min + rect.Size * point, point));
+    for (const Vector2& point : points)
+        Place(_mesh.Vertices.emplace_back(_pattern), rect.Min + rect.Size * point, point);
     for (uint32_t i = 2; i < points.size(); ++i) {
         _mesh.Indices.insert(_mesh.Indices.end(), {first, first + i - 1, first + i});
     }

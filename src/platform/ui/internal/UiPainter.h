@@ -49,7 +49,8 @@ private:
     };
 
     void Use(Source source, Texture* texture, const Rect& uvArea);
-    Vertex VertexAt(Vector2 position, Vector2 uv) const;
+    /// Of a vertex that starts as the pattern.
+    void Place(Vertex& vertex, Vector2 position, Vector2 uv) const;
 
     Mesh _mesh;
     std::vector<Batch> _batches;
