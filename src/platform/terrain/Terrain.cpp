@@ -7,7 +7,9 @@ namespace Corvantis {
 
 namespace {
 
-constexpr int32_t ChunkCells = 32;
+/// Each way. The follow camera sees a few hundred cells of ground, and smaller chunks leave out more of those out of
+/// view at the cost of a draw call each: 16 draws less than half of what 32 would, with two or three calls more.
+constexpr int32_t ChunkCells = 16;
 constexpr int32_t PatternPixels = 256;
 
 struct TerrainList {

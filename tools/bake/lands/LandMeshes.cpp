@@ -35,22 +35,31 @@ bool HasLiquid(const Landscape& land, Vector2 min, int32_t side, bool lava) {
 
 }
 
-Surface BuildSea(const Landscape& land) {
+std::vector<Surface> BuildSea(const Landscape& land) {
     constexpr int32_t PatchSize = 4;
     constexpr float Offing[] = {12, 30, 55, 90, 150, 400};
+    // Of the land, each way. What lies beyond it joins the piece of the land's edge that it borders.
+    constexpr float PieceSize = 32;
     std::vector<float> lines;
     for (int32_t at = 0; at <= land.Size(); at += PatchSize) lines.push_back(at - land.HalfSize());
     for (const float beyond : Offing) lines.insert(lines.end(), {-land.HalfSize() - beyond, land.HalfSize() + beyond});
     std::ranges::sort(lines);
 
-    Surface sea;
+    const int32_t pieces = static_cast<int32_t>(std::ceil(static_cast<float>(land.Size()) / PieceSize)) + 2;
+    std::vector<Surface> sea(static_cast<size_t>(pieces * pieces));
+    const auto pieceAt = [&](float at) {
+        return Clamp(static_cast<int32_t>(std::floor((at + land.HalfSize()) / PieceSize)) + 1, 0, pieces - 1);
+    };
     for (size_t row = 0; row + 1 < lines.size(); ++row) {
         for (size_t column = 0; column + 1 < lines.size(); ++column) {
             const Vector2 min(lines[column], lines[row]), max(lines[column + 1], lines[row + 1]);
             const bool isOffshore = max - min != Vector2(PatchSize);
-            if (isOffshore || HasLiquid(land, min, PatchSize, false)) AddPatch(sea, min, max, LiquidLevel);
+            if (!isOffshore && !HasLiquid(land, min, PatchSize, false)) continue;
+            const Vector2 centre = (min + max) * 0.5f;
+            AddPatch(sea[static_cast<size_t>(pieceAt(centre.y) * pieces + pieceAt(centre.x))], min, max, LiquidLevel);
         }
     }
+    std::erase_if(sea, [](const Surface& piece) { return piece.empty(); });
     return sea;
 }
 

@@ -8,8 +8,9 @@
 
 namespace Corvantis::Bake {
 
-/// Out to the horizon, with holes where there is only land or lava.
-Surface BuildSea(const Landscape& land);
+/// Out to the horizon, with holes where there is only land or lava, in pieces of 32 units each way over the land, so
+/// that a view draws only those near what it sees.
+std::vector<Surface> BuildSea(const Landscape& land);
 /// Empty for a land without any.
 Surface BuildLava(const Landscape& land);
 /// The strip of the game's path mesher along a path of the game's own resolution, on the ground or the water.

@@ -34,8 +34,8 @@ public:
         _job.AddByProduct("Levels/Environment/" + level + ".png", DrawPollution(_land));
         _shoreMap = AddFile("Shore", ".png", DrawShore(_land));
 
-        std::vector<std::string> objects{Terrain(), LiquidBody("Sea", BuildSea(_land)), Barrier()};
-        if (Surface lava = BuildLava(_land); !lava.empty()) objects.push_back(LiquidBody("Lava", std::move(lava)));
+        std::vector<std::string> objects{Terrain(), Sea(BuildSea(_land)), Barrier()};
+        if (Surface lava = BuildLava(_land); !lava.empty()) objects.push_back(Lava(std::move(lava)));
         for (const DataNode& object : _source.Objects) objects.push_back(Placed(object).ToJson());
         for (const LandChain& chain : _source.Chains) objects.push_back(Chain(chain));
         for (const auto& [name, points] : _source.Trails) objects.push_back(Trail(name, points));
@@ -74,15 +74,34 @@ private:
                            AddFile("Terrain", ".json", data));
     }
 
-    std::string LiquidBody(const std::string& name, Surface surface) {
-        const std::string mesh = AddMesh(name, std::move(surface), false);
-        const std::string collider =
-            name == "Lava" ? fmt::format(R"(, {{"Type": "MeshCollider", "Mesh": {}}})", mesh) : "";
-        return fmt::format(R"({{"Name": "{0}", "Template": "World/Liquids/{0}", "Components": [
-            {{"Type": "MeshRenderer", "Mesh": {1}, "Properties": {{"_ShoreMap": {2}, "_ShoreMapSize": {3},
-              "_SandColor": {4}, "_ShallowColor": {5}, "_DeepColor": {6}}}}}{7}]}})",
-                           name, mesh, _shoreMap, _land.Size(), Json(_source.Palette.Sand),
-                           Json(_source.Palette.Shallows), Json(_source.Palette.Deeps), collider);
+    /// What the liquids' shaders need to know of the land.
+    std::string LiquidLook() const {
+        return fmt::format(
+            R"({{"_ShoreMap": {}, "_ShoreMapSize": {}, "_SandColor": {}, "_ShallowColor": {}, "_DeepColor": {}}})",
+            _shoreMap, _land.Size(), Json(_source.Palette.Sand), Json(_source.Palette.Shallows),
+            Json(_source.Palette.Deeps));
+    }
+
+    /// Each piece has a child of its own, so that a view leaves out those that it does not see.
+    std::string Sea(std::vector<Surface> pieces) {
+        ModelNode model{.Name = "Sea"};
+        std::vector<std::string> children;
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            const std::string name = fmt::format("Piece{}", i);
+            children.push_back(fmt::format(R"({{"Name": "{}", "Template": "World/Liquids/SeaPiece", "Components": [
+            {{"Type": "MeshRenderer", "Mesh": {}, "Properties": {}}}]}})",
+                                           name, Json((_name / "Sea").string() + "#" + name), LiquidLook()));
+            model.Children.push_back({.Name = name, .Surface = std::move(pieces[i])});
+        }
+        AddFile("Sea", ".glb", WriteGlb(model, false));
+        return fmt::format(R"({{"Name": "Sea", "Template": "World/Liquids/Sea", "Children": [{}]}})", Joined(children));
+    }
+
+    std::string Lava(Surface surface) {
+        const std::string mesh = AddMesh("Lava", std::move(surface), false);
+        return fmt::format(R"({{"Name": "Lava", "Template": "World/Liquids/Lava", "Components": [
+            {{"Type": "MeshRenderer", "Mesh": {0}, "Properties": {1}}}, {{"Type": "MeshCollider", "Mesh": {0}}}]}})",
+                           mesh, LiquidLook());
     }
 
     /// Walls that overlap at their ends, centred on the line.
