@@ -168,4 +168,23 @@ private:
 
 #undef CORVANTIS_HOOKS
 
+/// Here, where a component is complete, so that each type's test is inlined: the interface asks every frame.
+template <class... T>
+std::tuple<T*...> SceneObject::FirstComponents() const {
+    std::tuple<T*...> first{};
+    std::array<bool, sizeof...(T)> found{};
+    for (const auto& component : _components) {
+        [&]<size_t... Index>(std::index_sequence<Index...>) {
+            const auto take = [&]<class U>(U*& part, bool& isFound) {
+                if (isFound || !KindOf<U>.Includes(*component)) return;
+                isFound = true;
+                if (component->IsAlive()) part = static_cast<U*>(component.get());
+            };
+            (take(std::get<Index>(first), found[Index]), ...);
+        }
+        (std::index_sequence_for<T...>());
+    }
+    return first;
+}
+
 }

@@ -136,17 +136,6 @@ bool SceneObject::Visit(const Kind& kind, Reach reach, Search search, FunctionRe
     return false;
 }
 
-void SceneObject::FindFirstComponents(std::span<const Kind* const> kinds, std::span<Component*> first) const {
-    uint32_t found = 0;  // a bit for each kind
-    for (const auto& component : _components) {
-        for (size_t i = 0; i < kinds.size(); ++i) {
-            if (found & 1u << i || !kinds[i]->Includes(*component)) continue;
-            found |= 1u << i;
-            if (component->IsAlive()) first[i] = component.get();
-        }
-    }
-}
-
 Handle SceneObject::FindComponent(const Kind& kind, Reach reach, Search search) const {
     if (reach == Reach::Self) {
         for (const auto& component : _components) {

@@ -123,17 +123,9 @@ public:
         return Ref<T>::FromIdentity(FindComponent(KindOf<T>, Reach::Self, Search::ActiveOnly));
     }
     /// What GetComponent gives for each of the types, from one pass over the components: null where the first is
-    /// destroyed or there is none. Not to be kept beyond the frame.
+    /// destroyed or there is none. Not to be kept beyond the frame. Component.h has its body.
     template <class... T>
-    std::tuple<T*...> FirstComponents() const {
-        const std::array<const Kind*, sizeof...(T)> kinds{&KindOf<T>...};
-        std::array<Component*, sizeof...(T)> first{};
-        FindFirstComponents(kinds, first);
-        return [&]<size_t... Index>(std::index_sequence<Index...>) {
-            return std::tuple<T*...>(static_cast<T*>(first[Index])...);
-        }
-        (std::index_sequence_for<T...>());
-    }
+    std::tuple<T*...> FirstComponents() const;
     /// On the object itself or below it, depth first.
     template <class T>
     Ref<T> GetComponentInChildren(Search search = Search::ActiveOnly) const {
@@ -185,7 +177,6 @@ private:
     /// Stops, and returns true, when the visitor does.
     bool Visit(const Kind& kind, Reach reach, Search search, FunctionRef<bool(Handle)> visit) const;
     Handle FindComponent(const Kind& kind, Reach reach, Search search) const;
-    void FindFirstComponents(std::span<const Kind* const> kinds, std::span<Component*> first) const;
     template <class T>
     std::vector<Ref<T>> Gather(Reach reach, Search search) const {
         std::vector<Ref<T>> found;
