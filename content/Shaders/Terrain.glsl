@@ -1,7 +1,8 @@
 // Up to four kinds of ground, under sludge wherever the earth is polluted, with a glowing edge between the two.
 //
 // The ground fills the screen, so a pixel costs just three look-ups and all lighting is done for the vertices. Below a
-// level of detail of 200 it costs two: the sludge is a flat crust, without its swirls and pools.
+// level of detail of 200 it costs one: the layers meet along smooth lines without their patterns, and the sludge is a
+// flat crust, without its swirls and pools.
 
 #include "Include/Environment.glsl"
 #include "Include/Lighting.glsl"
@@ -35,7 +36,11 @@ uniform sampler2D _PollutionTex;
 
 void main() {
     // The patterns shift the borders between layers, which are then made crisp.
+#if SHADER_LOD >= 200
     vec4 patterns = texture(_Patterns, uv.xy);
+#else
+    vec4 patterns = vec4(0.5);
+#endif
     vec4 shares = weights * (0.15 + patterns);
     shares *= shares;
     shares *= shares;
