@@ -1,4 +1,6 @@
 #include "platform/content/Templates.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/GraphicsQuality.h"
 #include "platform/render/Renderer.h"
 #include "support/SceneTest.h"
 
@@ -28,6 +30,28 @@ TEST_F(ModelsTest, ABakedModelLoadsAsItWasWritten) {
             EXPECT_EQ(corner(0).Color, (Color32{255, 128, 0}));
         }
     }
+}
+
+TEST_F(ModelsTest, TheLowestQualityDrawsRoundPartsInTheirCoarseMeshes) {
+    LoadScene(R"({"Name": "Model", "Template": "Tests/Models/Pebble"},
+        {"Position": [0, 0.5, -5], "Components": [{"Type": "Camera", "Background": "Color"}]})");
+    const Mesh& slab = *At<MeshRenderer>("Model").Mesh;
+    const Mesh& pebble = *At<MeshRenderer>("Model/Pebble").Mesh;
+    EXPECT_FALSE(slab.Coarse);
+    ASSERT_TRUE(pebble.Coarse);
+    EXPECT_LT(pebble.Coarse->Indices.size() * 2, pebble.Indices.size());
+    EXPECT_EQ(pebble.Coarse->SubmeshCount(), 2u);
+    EXPECT_THAT(pebble.Coarse->LocalBounds().Extents, IsNear(pebble.LocalBounds().Extents, 0.05f));
+
+    const auto drawn = [&](int32_t quality) {
+        Service<GraphicsQuality>().SetIndex(quality);
+        Service<RenderStats>() = {};
+        RunFrames();
+        return Service<RenderStats>().Triangles;
+    };
+    // Both draw the scene at a smaller size, which costs a triangle more to copy to the screen.
+    EXPECT_EQ(drawn(1), (slab.Indices.size() + pebble.Indices.size()) / 3 + 1);
+    EXPECT_EQ(drawn(0), (slab.Indices.size() + pebble.Coarse->Indices.size()) / 3 + 1);
 }
 
 // Plants are drawn by the hundred.

@@ -6,11 +6,11 @@ namespace Corvantis {
 namespace {
 
 constexpr QualityPreset Presets[GraphicsQuality::HighestIndex + 1] = {
-    {.SceneScale = 0.4f, .MaxSceneHeight = 360, .Samples = 1, .SmallestDetail = 0.008f},
-    {.SceneScale = 0.7f, .MaxSceneHeight = 576, .Samples = 1, .SmallestDetail = 0.006f},
-    {.SceneScale = 1, .MaxSceneHeight = 720, .Samples = 1, .SmallestDetail = 0.004f},
-    {.SceneScale = 1, .MaxSceneHeight = 1080, .Samples = 2, .SmallestDetail = 0.002f},
-    {.SceneScale = 1, .MaxSceneHeight = 2160, .Samples = 4, .SmallestDetail = 0},
+    {.SceneScale = 0.4f, .MaxSceneHeight = 360, .Samples = 1, .SmallestDetail = 0.008f, .CoarseModels = true},
+    {.SceneScale = 0.7f, .MaxSceneHeight = 576, .Samples = 1, .SmallestDetail = 0.006f, .CoarseModels = false},
+    {.SceneScale = 1, .MaxSceneHeight = 720, .Samples = 1, .SmallestDetail = 0.004f, .CoarseModels = false},
+    {.SceneScale = 1, .MaxSceneHeight = 1080, .Samples = 2, .SmallestDetail = 0.002f, .CoarseModels = false},
+    {.SceneScale = 1, .MaxSceneHeight = 2160, .Samples = 4, .SmallestDetail = 0, .CoarseModels = false},
 };
 
 }

@@ -10,6 +10,7 @@ struct QualityPreset {
     int32_t MaxSceneHeight;  ///< Pixels.
     int32_t Samples;         ///< For each pixel, to smooth edges.
     float SmallestDetail;    ///< Things whose radius is less than this share of their distance are left out.
+    bool CoarseModels;       ///< Meshes are drawn in their coarse versions, where they have them.
 };
 
 /// How much a frame may cost. A service: it outlives scenes.

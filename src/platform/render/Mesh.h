@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/content/Asset.h"
@@ -39,6 +40,8 @@ public:
     std::vector<uint32_t> Indices;
     std::vector<IndexRange> Submeshes;  ///< One for each material slot. Empty: a single one of all indices.
     Corvantis::Topology Topology = Corvantis::Topology::Triangles;
+    /// The same shape in fewer triangles, with the same slots, for the lowest quality. A model's node may carry one.
+    std::unique_ptr<Mesh> Coarse;
 
     /// "Models/Barrel" is that model's first mesh, and "Models/Barrel#Lid" the mesh of a node.
     static std::unique_ptr<Mesh> Load(const AssetFile& file);

@@ -48,15 +48,24 @@ DataNode NodeToTemplate(const GltfModel::Node& node, const GltfModel& model, con
     return object;
 }
 
-std::optional<size_t> FindGeometry(std::span<const GltfModel::Node> nodes, const std::string& fragment) {
+const GltfModel::Node* FindGeometry(std::span<const GltfModel::Node> nodes, const std::string& fragment) {
     for (const GltfModel::Node& node : nodes) {
         if (node.Geometry &&
             (fragment.empty() || fragment == node.Name || fragment == std::to_string(*node.Geometry))) {
-            return node.Geometry;
+            return &node;
         }
         if (const auto below = FindGeometry(node.Children, fragment)) return below;
     }
-    return std::nullopt;
+    return nullptr;
+}
+
+std::unique_ptr<Mesh> MeshOf(const GltfModel::Geometry& geometry) {
+    auto mesh = std::make_unique<Mesh>();
+    mesh->Vertices = geometry.Vertices;
+    mesh->Indices = geometry.Indices;
+    mesh->Submeshes = geometry.Submeshes;
+    mesh->Apply();
+    return mesh;
 }
 
 }
@@ -71,15 +80,11 @@ DataNode ImportModel(const AssetFile& file) {
 std::unique_ptr<Mesh> Mesh::Load(const AssetFile& file) {
     LatestModel& latest = Service<LatestModel>();
     if (latest.Path != file.Path) latest = {file.Path, ReadModel(file)};
-    const std::optional<size_t> index = FindGeometry(latest.Model.Roots, file.Fragment);
-    if (!index) file.Fail(Format("there is no mesh '{0}'", file.Fragment));
+    const GltfModel::Node* node = FindGeometry(latest.Model.Roots, file.Fragment);
+    if (!node) file.Fail(Format("there is no mesh '{0}'", file.Fragment));
 
-    const GltfModel::Geometry& geometry = latest.Model.Geometries[*index];
-    auto mesh = std::make_unique<Mesh>();
-    mesh->Vertices = geometry.Vertices;
-    mesh->Indices = geometry.Indices;
-    mesh->Submeshes = geometry.Submeshes;
-    mesh->Apply();
+    std::unique_ptr<Mesh> mesh = MeshOf(latest.Model.Geometries[*node->Geometry]);
+    if (node->CoarseGeometry) mesh->Coarse = MeshOf(latest.Model.Geometries[*node->CoarseGeometry]);
     return mesh;
 }
 

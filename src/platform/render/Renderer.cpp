@@ -1,5 +1,6 @@
 #include "platform/render/Renderer.h"
 
+#include "platform/render/GraphicsQuality.h"
 #include "platform/render/internal/RenderSystem.h"
 
 namespace Corvantis {
@@ -69,9 +70,10 @@ Bounds MeshRenderer::LocalBounds() const {
 
 void MeshRenderer::Submit(DrawList& list, const Camera&) {
     if (!Mesh) return;
+    Corvantis::Mesh& mesh = Mesh->Coarse && Service<GraphicsQuality>().Preset().CoarseModels ? *Mesh->Coarse : *Mesh;
     for (size_t slot = 0; slot < Materials.size(); ++slot) {
-        const IndexRange range = Mesh->Submesh(std::min(slot, Mesh->SubmeshCount() - 1));
-        if (const auto drawable = DrawableFor(slot, *Mesh, range)) list.Add(*drawable, Host().LocalToWorld());
+        const IndexRange range = mesh.Submesh(std::min(slot, mesh.SubmeshCount() - 1));
+        if (const auto drawable = DrawableFor(slot, mesh, range)) list.Add(*drawable, Host().LocalToWorld());
     }
 }
 

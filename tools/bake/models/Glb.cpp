@@ -64,6 +64,10 @@ private:
         node.translation = {-part.Position.x, part.Position.y, part.Position.z};
         node.rotation = {part.Rotation.x, -part.Rotation.y, -part.Rotation.z, part.Rotation.w};
         if (!part.Surface.empty()) node.mesh = AddMesh(part.Name, part.Surface);
+        if (!part.Coarse.empty()) {
+            node.extras =
+                tinygltf::Value(tinygltf::Value::Object{{"Coarse", tinygltf::Value(AddMesh(part.Name, part.Coarse))}});
+        }
         for (const ModelNode& child : part.Children) node.children.push_back(AddNode(child));
         _model.nodes[index] = std::move(node);
         return index;

@@ -102,19 +102,34 @@ Surface Merged(const ModelNode& node) {
     return surface;
 }
 
+/// Gives each node of the model the surface of the same node of its coarse build, where that has a quarter fewer
+/// triangles or better.
+void AttachCoarse(ModelNode& node, ModelNode& coarse) {
+    if (coarse.Surface.size() * 4 <= node.Surface.size() * 3) node.Coarse = std::move(coarse.Surface);
+    for (size_t i = 0; i < node.Children.size(); ++i) AttachCoarse(node.Children[i], coarse.Children[i]);
+}
+
+/// About 60% of the count, but never less than the least that keeps a form's outline.
+int Coarser(int count, int least) {
+    return count <= least ? count : std::max(least, RoundToInt(static_cast<float>(count) * 0.6f));
+}
+
 /// glTF keeps vertex colours in linear light.
 void Finish(ModelNode& node) {
-    DefaultMaterial(node.Surface, "Lit");
-    ForEachCorner(node.Surface, [](Corner& corner) {
-        Color& tint = corner.Tint;
-        for (float* channel : {&tint.r, &tint.g, &tint.b}) *channel = std::pow(Clamp01(*channel), 2.2f);
-    });
+    for (Surface* surface : {&node.Surface, &node.Coarse}) {
+        DefaultMaterial(*surface, "Lit");
+        ForEachCorner(*surface, [](Corner& corner) {
+            Color& tint = corner.Tint;
+            for (float* channel : {&tint.r, &tint.g, &tint.b}) *channel = std::pow(Clamp01(*channel), 2.2f);
+        });
+    }
     std::ranges::for_each(node.Children, Finish);
 }
 
 class ModelBuilder {
 public:
-    explicit ModelBuilder(Job& job) : _job(job) {
+    /// A coarse builder cuts curves and spins into fewer pieces.
+    ModelBuilder(Job& job, bool coarse) : _job(job), _coarse(coarse) {
         if (const auto file = job.FindShared("Colors.palette")) _palette = ReadSource<Palette>(job, *file);
     }
 
@@ -160,18 +175,24 @@ private:
                                shape.Tube.size() > 1,  shape.Leaf.size() > 1, shape.Extrude.size() > 2,
                                !shape.Shapes.empty(),  !shape.Use.empty()};
         if (std::ranges::count(given, true) != 1) throw std::runtime_error("a shape needs exactly one complete form");
-        const int rings = shape.Rings.value_or(shape.Sides / 2 + 1);
-        if (shape.Sides < 3 || rings < 2 || shape.Curve < 1)
+        if (shape.Sides < 3 || shape.Rings.value_or(2) < 2 || shape.Curve < 1)
             throw std::runtime_error("too few Sides, Rings or Curve pieces");
+        // 5 sides and 3 rings still make a round blob, and 5 sides a round tube. Stripes need every piece along. Boxes
+        // lose their bevels.
+        const int sides = _coarse ? Coarser(shape.Sides, 5) : shape.Sides;
+        const bool keepsLength = !_coarse || shape.Bands > 0;
+        const int rings = keepsLength   ? shape.Rings.value_or(shape.Sides / 2 + 1)
+                          : shape.Rings ? Coarser(*shape.Rings, 3)
+                                        : sides / 2 + 1;
+        const int pieces = keepsLength ? shape.Curve : Coarser(shape.Curve, 1);
+        const float bevel = _coarse ? 0 : shape.Bevel;
         if (shape.Scale.x * shape.Scale.y * shape.Scale.z == 0) throw std::runtime_error("a Scale of 0 leaves nothing");
 
-        const auto curved = [&](const auto& points) {
-            return Forms::Curved(points, shape.Curve, !shape.Extrude.empty());
-        };
-        if (shape.Blob) return Forms::Blob(*shape.Blob, shape.Sides, rings);
-        if (shape.Box) return Forms::Box(*shape.Box, shape.Bevel);
-        if (shape.Lathe.size() > 1) return Forms::Lathe(curved(shape.Lathe), shape.Sides);
-        if (shape.Tube.size() > 1) return Forms::Tube(curved(shape.Tube), shape.Sides);
+        const auto curved = [&](const auto& points) { return Forms::Curved(points, pieces, !shape.Extrude.empty()); };
+        if (shape.Blob) return Forms::Blob(*shape.Blob, sides, rings);
+        if (shape.Box) return Forms::Box(*shape.Box, bevel);
+        if (shape.Lathe.size() > 1) return Forms::Lathe(curved(shape.Lathe), sides);
+        if (shape.Tube.size() > 1) return Forms::Tube(curved(shape.Tube), sides);
         if (shape.Leaf.size() > 1) return Forms::Leaf(curved(shape.Leaf), shape.Fold);
         if (shape.Extrude.size() > 2) return Forms::Extrusion(curved(shape.Extrude), shape.Depth, shape.Bevel);
         return shape.Use.empty() ? Build(shape.Shapes) : Borrow(shape.Use);
@@ -196,6 +217,7 @@ private:
     }
 
     Job& _job;
+    bool _coarse;
     Palette _palette;
     std::set<std::string> _borrowing;
 };
@@ -204,8 +226,10 @@ private:
 
 std::string BakeModel(Job& job) {
     const auto source = ReadSource<ModelPart>(job, job.Source());
-    ModelNode root = ModelBuilder(job).Build(source);
+    ModelNode root = ModelBuilder(job, false).Build(source);
     if (Merged(root).empty()) throw std::runtime_error("the model has no shapes");
+    ModelNode coarse = ModelBuilder(job, true).Build(source);
+    AttachCoarse(root, coarse);
     root.Name = job.Source().stem();
     Finish(root);
     return WriteGlb(root, source.Uvs);

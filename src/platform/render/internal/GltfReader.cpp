@@ -183,6 +183,10 @@ GltfModel::Node ReadNode(const tinygltf::Model& file, int index, int32_t depth, 
     GltfModel::Node node{.Name = source.name};
     ReadPose(source, node);
     if (source.mesh >= 0) node.Geometry = &Element(file.meshes, source.mesh) - file.meshes.data();
+    if (node.Geometry && source.extras.Has("Coarse") && source.extras.Get("Coarse").IsInt()) {
+        const int coarse = source.extras.Get("Coarse").GetNumberAsInt();
+        node.CoarseGeometry = &Element(file.meshes, coarse) - file.meshes.data();
+    }
     for (const int child : source.children) node.Children.push_back(ReadNode(file, child, depth + 1, seen));
     return node;
 }

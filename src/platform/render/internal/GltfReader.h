@@ -24,6 +24,8 @@ struct GltfModel {
         Quaternion Rotation;
         Vector3 Scale{1};
         std::optional<size_t> Geometry;  ///< An index into `Geometries`.
+        /// Of the same in fewer triangles, from the "Coarse" mesh index among the node's extras.
+        std::optional<size_t> CoarseGeometry;
         std::vector<Node> Children;
     };
 
