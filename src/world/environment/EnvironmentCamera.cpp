@@ -75,10 +75,12 @@ void EnvironmentCamera::LateUpdate() {
 
 void EnvironmentCamera::OnPostRender() {
     const float now = Time::Now();
-    UpdateStateMaterial->Properties.SetTexture("_PrevState", PreviousStateTexture);
+    // The new map is folded over the one before the current, and then the two trade places, which spares a copy.
+    UpdateStateMaterial->Properties.SetTexture("_PrevState", CurrentStateTexture);
     UpdateStateMaterial->Properties.SetFloat("_Elapsed", now - std::exchange(_lastFoldTime, now));
-    Graphics::Copy(*CurrentFrameTexture, *CurrentStateTexture, *UpdateStateMaterial);
-    Graphics::Copy(*CurrentStateTexture, *PreviousStateTexture);
+    Graphics::Copy(*CurrentFrameTexture, *PreviousStateTexture, *UpdateStateMaterial);
+    std::swap(CurrentStateTexture, PreviousStateTexture);
+    Graphics::Globals().SetTexture(MapId, CurrentStateTexture);
     if (now < _nextReadTime) return;
     ReadRenderState(*CurrentStateTexture);
     _nextReadTime = now + 1 / ReadFramerate;

@@ -15,7 +15,7 @@ public:
     Ref<Corvantis::Camera> Camera;           ///< Unset: the one on this object.
     Ref<RenderTexture> CurrentFrameTexture;  ///< The camera's target.
     Ref<RenderTexture> CurrentStateTexture;
-    Ref<RenderTexture> PreviousStateTexture;
+    Ref<RenderTexture> PreviousStateTexture;  ///< The map before the current one. The two trade places at each fold.
     PixelBuffer ReadableStateTexture;  ///< The latest read-back.
     /// Gets the frame as "_MainTex", the old map as "_PrevState", and the seconds since the last fold as "_Elapsed".
     Ref<Material> UpdateStateMaterial;
