@@ -94,8 +94,8 @@ void UiPainter::Fan(const Rect& rect, std::span<const Vector2> points) {
     }
 }
 
-void UiPainter::Finish() {
-    _mesh.Apply();
+void UiPainter::Finish(bool isCulled) {
+    isCulled ? _mesh.Apply() : _mesh.ApplyUnmeasured();
     if (_blocks.size() < _batches.size()) _blocks.resize(_batches.size());
     auto end = static_cast<uint32_t>(_mesh.Indices.size());
     for (size_t i = _batches.size(); i-- > 0;) {

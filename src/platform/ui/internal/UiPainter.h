@@ -21,7 +21,8 @@ public:
     void Clear();
     /// The transform leads from the graphic's space to the mesh's; the alpha is that of its canvas groups.
     void BeginGraphic(const Graphic& graphic, const Matrix4& transform, float alpha);
-    void Finish();
+    /// The bounds are measured only for a mesh that cameras cull, as a world canvas's is.
+    void Finish(bool isCulled = true);
 
     /// In place of the graphic's own.
     void SetColor(Color color);
