@@ -59,11 +59,6 @@ void UiPainter::Use(Source source, Texture* texture, const Rect& uvArea) {
     _batches.back().*slot = texture;
 }
 
-void UiPainter::Place(Vertex& vertex, Vector2 position, Vector2 uv) const {
-    vertex.Position = _transform[0] * position.x + _transform[1] * position.y + _transform[3];
-    vertex.Uv = _uvArea.Min + _uvArea.Size * uv;
-}
-
 void UiPainter::Quad(const Rect& rect, const Rect& uv) {
     if (_pattern.Color.a == 0) return;
     // The corners are filled in where they lie, as the interface makes hundreds a frame.
