@@ -43,14 +43,9 @@ Frustum Frustum::FromMatrix(const Matrix4& viewProjection) {
         const Vector4 plane = i % 2 == 0 ? rows[3] + rows[i / 2] : rows[3] - rows[i / 2];
         const float length = Length(Vector3(plane));
         frustum.Planes[i] = {Vector3(plane) / length, plane.w / length};
+        frustum._absoluteNormals[i] = glm::abs(frustum.Planes[i].Normal);
     }
     return frustum;
-}
-
-bool Frustum::Intersects(const Bounds& bounds) const {
-    return std::ranges::all_of(Planes, [&](const Plane& plane) {
-        return plane.DistanceTo(bounds.Center) >= -Dot(glm::abs(plane.Normal), bounds.Extents);
-    });
 }
 
 }

@@ -53,8 +53,18 @@ struct Frustum {
 
     static Frustum FromMatrix(const Matrix4& viewProjection);
 
-    /// May be true for a box just outside a corner.
-    bool Intersects(const Bounds& bounds) const;
+    /// May be true for a box just outside a corner. Inline, as every renderer is tested against each camera's.
+    bool Intersects(const Bounds& bounds) const {
+        for (size_t i = 0; i < Planes.size(); ++i) {
+            if (!(Planes[i].DistanceTo(bounds.Center) >= -Dot(_absoluteNormals[i], bounds.Extents))) return false;
+        }
+        return true;
+    }
+
+private:
+    /// Of the planes, kept so that a test needs no more than two dot products a plane.
+    std::array<Vector3, 6> _absoluteNormals{Direction::Up, Direction::Up, Direction::Up,
+                                            Direction::Up, Direction::Up, Direction::Up};
 };
 
 struct Rect {

@@ -12,6 +12,11 @@ void Mesh::Apply() {
     ApplyVertices();
 }
 
+void Mesh::ApplyUnmeasured() {
+    _indexCount = static_cast<uint32_t>(Indices.size());
+    _indicesChanged = _verticesChanged = true;
+}
+
 void Mesh::ApplyVertices() {
     Vector3 min = Vertices.empty() ? Vector3() : Vertices[0].Position, max = min;
     for (const Vertex& vertex : Vertices) {

@@ -50,6 +50,9 @@ public:
     void Apply();
     /// The same, but cheaper, when only the contents of `Vertices` have changed.
     void ApplyVertices();
+    /// For geometry that code writes anew every frame and no camera culls: makes the changes count, without checking
+    /// the indices or measuring the bounds, which keep their last value.
+    void ApplyUnmeasured();
 
     /// Appends two triangles over corners that run clockwise.
     void AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);

@@ -26,13 +26,21 @@ void ComponentIndex::SetLive(Component& component, bool live) {
 }
 
 void ComponentIndex::VisitActive(const Kind& kind, FunctionRef<bool(Component&)> visit) {
+    // By number, as a visit may ask about another kind, or make a bucket.
+    const size_t which = AnswersFor(kind);
     for (size_t index = 0; index < _buckets.size(); ++index) {
+        std::vector<Holds>& answers = _kindAnswers[which].ByBucket;
+        if (index >= answers.size()) answers.resize(_buckets.size(), Holds::Unknown);
+        Holds& holds = answers[index];
+        if (holds == Holds::No) continue;
         List& list = _buckets[index]->Active;
         const std::vector<Component*>& entries = list.Entries;
         // A bucket holds one type: the first of its components tells whether it is of the kind. Most are not.
         size_t slot = 0;
         while (slot < entries.size() && !entries[slot]) ++slot;
-        if (slot == entries.size() || !kind.Includes(*entries[slot])) continue;
+        if (slot == entries.size()) continue;
+        if (holds == Holds::Unknown) holds = kind.Includes(*entries[slot]) ? Holds::Yes : Holds::No;
+        if (holds == Holds::No) continue;
         ++list.Walkers;
         const Finally done([&] { --list.Walkers; });
         for (; slot < entries.size(); ++slot) {
@@ -78,6 +86,13 @@ void ComponentIndex::StartWaiting() {
             Guarded(component, [&] { component->Start(); });
         }
     }
+}
+
+size_t ComponentIndex::AnswersFor(const Kind& kind) {
+    const auto known = std::ranges::find(_kindAnswers, &kind, &KindAnswers::Of);
+    if (known != _kindAnswers.end()) return known - _kindAnswers.begin();
+    _kindAnswers.push_back({&kind});
+    return _kindAnswers.size() - 1;
 }
 
 ComponentIndex::Bucket& ComponentIndex::BucketOf(const Component& component) {

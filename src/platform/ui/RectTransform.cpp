@@ -81,9 +81,11 @@ void RectTransform::Refresh() {
 }
 
 void RectTransform::PlaceIn(const Rect& parent) {
-    const Rect anchors =
-        Rect::FromMinMax(parent.Min + parent.Size * AnchorMin(), parent.Min + parent.Size * AnchorMax());
-    const Vector2 pivot = Pivot();
+    // The preset once, for all three, as every element is placed every frame.
+    const Rect preset = AnchorsOf(_preset);
+    const Vector2 anchorMin = _anchorMin.value_or(preset.Min), anchorMax = _anchorMax.value_or(preset.Max());
+    const Rect anchors = Rect::FromMinMax(parent.Min + parent.Size * anchorMin, parent.Min + parent.Size * anchorMax);
+    const Vector2 pivot = _pivot.value_or(preset.Center());
     const Vector2 origin = anchors.Min + anchors.Size * pivot;
     const Vector2 size = anchors.Size + _sizeDelta;
     _rect = {-size * pivot, size};

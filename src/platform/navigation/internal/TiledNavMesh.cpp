@@ -116,7 +116,8 @@ void TiledNavMesh::NumberAreas() {
     }
 
     uint32_t area = 0;
-    std::vector<dtPolyRef> frontier;
+    std::vector<dtPolyRef>& frontier = _frontier;
+    frontier.clear();
     const auto claim = [&](dtPolyRef polygon) {
         uint32_t& owner = _areas[mesh.decodePolyIdTile(polygon)][mesh.decodePolyIdPoly(polygon)];
         if (owner != 0) return;
@@ -124,9 +125,10 @@ void TiledNavMesh::NumberAreas() {
         frontier.push_back(polygon);
     };
     for (size_t i = 0; i < _areas.size(); ++i) {
+        const dtPolyRef base = mesh.getPolyRefBase(mesh.getTile(static_cast<int>(i)));
         for (uint32_t first = 0; first < _areas[i].size(); ++first) {
             ++area;
-            claim(mesh.getPolyRefBase(mesh.getTile(static_cast<int>(i))) | first);
+            claim(base | first);
             while (!frontier.empty()) {
                 const dtMeshTile* tile = nullptr;
                 const dtPoly* polygon = nullptr;

@@ -54,6 +54,7 @@ private:
     dtQueryFilter _filter;
     std::vector<uint64_t> _fingerprints;        ///< Of each tile's colliders, when it was baked.
     std::vector<std::vector<uint32_t>> _areas;  ///< By Detour's numbers of the tile and the polygon.
+    std::vector<dtPolyRef> _frontier;           ///< Of the numbering, kept for its memory.
     size_t _nextTile = 0;
     std::vector<const Shape*> _found;  ///< Of the tile being looked at.
     std::vector<Shape> _shapes;        ///< Of the tile being baked; the worker's while it is busy, with the next.

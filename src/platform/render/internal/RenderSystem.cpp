@@ -150,7 +150,7 @@ void RenderSystem::Gather(const Camera& camera, const Frustum& frustum, Visibili
         if (visibility == Visibility::Note && !std::exchange(renderer->_isSeen, true)) _seen.push_back(renderer);
 
         const float distance = std::max(0.0f, Dot(bounds.Center - eye, forward));
-        if (Length(bounds.Extents) < smallest * distance) continue;
+        if (smallest > 0 && Length(bounds.Extents) < smallest * distance) continue;
         _list.SetRank({renderer->SortingLayer, renderer->SortingOrder, distance});
         Guarded(renderer, [&] { renderer->Submit(_list, camera); });
     }

@@ -31,7 +31,16 @@ private:
         List Updating{&Component::_updateSlot};
     };
 
+    /// Whether each bucket, by its place in `_buckets`, holds the kind; unknown while it has never held anything.
+    enum class Holds : uint8_t { Unknown, No, Yes };
+    struct KindAnswers {
+        const Kind* Of;
+        std::vector<Holds> ByBucket;
+    };
+
     Bucket& BucketOf(const Component& component);
+    /// Its place in `_kindAnswers`, which it is given when first asked about.
+    size_t AnswersFor(const Kind& kind);
     static void SetListed(List& list, Component& component, bool listed);
     static void CloseHoles(List& list);
     void StartWaiting();
@@ -39,6 +48,7 @@ private:
     std::vector<std::unique_ptr<Bucket>> _byTypeIndex;
     std::vector<Bucket*> _buckets;
     std::vector<Bucket*> _updateOrder;
+    std::vector<KindAnswers> _kindAnswers;  ///< A few kinds are visited every frame, and most buckets hold none.
     bool _updateOrderIsStale = false;
     std::vector<Ref<Component>> _waitingToStart;
     std::vector<Ref<Component>> _starting;

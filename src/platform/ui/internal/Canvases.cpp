@@ -99,7 +99,7 @@ void Canvases::Update() {
             Paint(*canvas, _screenPainter, Matrix4(1));
         }
     }
-    _screenPainter.Finish();
+    _screenPainter.Finish(false);
 }
 
 void Canvases::Draw(DrawList& list) {

@@ -59,11 +59,6 @@ void UiPainter::Use(Source source, Texture* texture, const Rect& uvArea) {
     _batches.back().*slot = texture;
 }
 
-void UiPainter::Place(Vertex& vertex, Vector2 position, Vector2 uv) const {
-    vertex.Position = _transform[0] * position.x + _transform[1] * position.y + _transform[3];
-    vertex.Uv = _uvArea.Min + _uvArea.Size * uv;
-}
-
 void UiPainter::Quad(const Rect& rect, const Rect& uv) {
     if (_pattern.Color.a == 0) return;
     // The corners are filled in where they lie, as the interface makes hundreds a frame.
@@ -94,8 +89,8 @@ void UiPainter::Fan(const Rect& rect, std::span<const Vector2> points) {
     }
 }
 
-void UiPainter::Finish() {
-    _mesh.Apply();
+void UiPainter::Finish(bool isCulled) {
+    isCulled ? _mesh.Apply() : _mesh.ApplyUnmeasured();
     if (_blocks.size() < _batches.size()) _blocks.resize(_batches.size());
     auto end = static_cast<uint32_t>(_mesh.Indices.size());
     for (size_t i = _batches.size(); i-- > 0;) {

@@ -21,7 +21,8 @@ public:
     void Clear();
     /// The transform leads from the graphic's space to the mesh's; the alpha is that of its canvas groups.
     void BeginGraphic(const Graphic& graphic, const Matrix4& transform, float alpha);
-    void Finish();
+    /// The bounds are measured only for a mesh that cameras cull, as a world canvas's is.
+    void Finish(bool isCulled = true);
 
     /// In place of the graphic's own.
     void SetColor(Color color);
@@ -49,8 +50,11 @@ private:
     };
 
     void Use(Source source, Texture* texture, const Rect& uvArea);
-    /// Of a vertex that starts as the pattern.
-    void Place(Vertex& vertex, Vector2 position, Vector2 uv) const;
+    /// Of a vertex that starts as the pattern. In the header, so that the corners inline it.
+    void Place(Vertex& vertex, Vector2 position, Vector2 uv) const {
+        vertex.Position = _transform[0] * position.x + _transform[1] * position.y + _transform[3];
+        vertex.Uv = _uvArea.Min + _uvArea.Size * uv;
+    }
 
     Mesh _mesh;
     std::vector<Batch> _batches;
