@@ -2,7 +2,6 @@
 
 #include "platform/core/Format.h"
 #include "platform/render/Camera.h"
-#include "platform/render/GraphicsQuality.h"
 
 namespace Corvantis {
 
@@ -11,25 +10,20 @@ namespace {
 /// Each way. The follow camera sees a few hundred cells of ground, and smaller chunks leave out more of those out of
 /// view at the cost of a draw call each: 16 draws less than half of what 32 would, with two or three calls more.
 constexpr int32_t ChunkCells = 16;
-/// Cells of a coarse chunk, in cells of the ground.
-constexpr int32_t CoarseStep = 2;
 constexpr int32_t PatternPixels = 256;
 
 struct TerrainList {
     std::vector<Ref<Terrain>> Enabled;
 };
 
-/// The vertices of every `step`th row and column from `first` on, and of the chunk's last row and column.
-std::unique_ptr<Mesh> BuildChunk(const TerrainData& data, Vector2Int first, int32_t step) {
+std::unique_ptr<Mesh> BuildChunk(const TerrainData& data, Vector2Int first) {
     const Heightfield& heights = data.Heights;
     const Vector2Int last = glm::min(first + ChunkCells, heights.Resolution() - 1);
-    const auto next = [&](int32_t at, int32_t end) { return at == end ? end + 1 : std::min(at + step, end); };
-    uint32_t columns = 0;
-    for (int32_t column = first.x; column <= last.x; column = next(column, last.x)) ++columns;
+    const auto columns = static_cast<uint32_t>(last.x - first.x + 1);
 
     auto mesh = std::make_unique<Mesh>();
-    for (int32_t row = first.y; row <= last.y; row = next(row, last.y)) {
-        for (int32_t column = first.x; column <= last.x; column = next(column, last.x)) {
+    for (int32_t row = first.y; row <= last.y; ++row) {
+        for (int32_t column = first.x; column <= last.x; ++column) {
             const Vector3 position = heights.Vertex(column, row);
             const Vector2 place(position.x, position.z);
             const auto index = static_cast<uint32_t>(mesh->Vertices.size());
@@ -92,11 +86,9 @@ void Terrain::Submit(DrawList& list, const Camera& camera) {
 
     const Frustum view = camera.ViewFrustum();
     const Matrix4 placement = BoundsSpace();
-    const bool coarse = Service<GraphicsQuality>().Preset().CoarseModels;
     for (const std::unique_ptr<Mesh>& chunk : _chunks) {
         if (!view.Intersects(chunk->LocalBounds().Transformed(placement))) continue;
-        Mesh& mesh = coarse ? *chunk->Coarse : *chunk;
-        if (const auto drawable = DrawableFor(0, mesh, mesh.Submesh(0))) list.Add(*drawable, placement);
+        if (const auto drawable = DrawableFor(0, *chunk, chunk->Submesh(0))) list.Add(*drawable, placement);
     }
 }
 
@@ -104,10 +96,8 @@ void Terrain::BuildChunks() {
     _chunks.clear();
     const int32_t cells = Data->Heights.Resolution() - 1;
     for (int32_t row = 0; row < cells; row += ChunkCells) {
-        for (int32_t column = 0; column < cells; column += ChunkCells) {
-            _chunks.push_back(BuildChunk(*Data, {column, row}, 1));
-            _chunks.back()->Coarse = BuildChunk(*Data, {column, row}, CoarseStep);
-        }
+        for (int32_t column = 0; column < cells; column += ChunkCells)
+            _chunks.push_back(BuildChunk(*Data, {column, row}));
     }
 }
 

@@ -1,5 +1,4 @@
 #include "platform/render/Camera.h"
-#include "platform/render/GraphicsQuality.h"
 #include "platform/terrain/Terrain.h"
 #include "support/PictureTest.h"
 
@@ -26,19 +25,9 @@ TEST_F(TerrainPictureTest, DrawsEachLayerWhereItsWeightIsAndOnlyTheChunksInView)
     EXPECT_THAT(hueAt(8, 56), IsNear(Vector3(0, 1, 0), 0.1f));
     EXPECT_THAT(hueAt(56, 56), IsNear(Vector3(0, 0, 1), 0.1f));
 
-    const auto drawn = [&] {
-        const uint64_t before = Service<RenderStats>().Triangles;
-        RunFrames();
-        return Service<RenderStats>().Triangles - before;
-    };
-    EXPECT_NEAR(drawn(), 4 * 2 * 32 * 32, 10);
-
-    // The lowest quality draws every second row and column, and its own smaller picture costs a triangle to copy.
-    Service<GraphicsQuality>().SetIndex(0);
-    EXPECT_NEAR(drawn(), 2 * 32 * 32 + 1, 10);
-    const PixelBuffer coarse = Capture();
-    EXPECT_EQ(coarse.At(32, 8), picture.At(32, 8));
-    EXPECT_EQ(coarse.At(56, 56), picture.At(56, 56));
+    const uint64_t before = Service<RenderStats>().Triangles;
+    RunFrames();
+    EXPECT_NEAR(Service<RenderStats>().Triangles - before, 4 * 2 * 32 * 32, 10);
 }
 
 }
