@@ -16,7 +16,7 @@ public:
     Ref<RenderTexture> CurrentFrameTexture;  ///< The camera's target.
     Ref<RenderTexture> CurrentStateTexture;
     Ref<RenderTexture> PreviousStateTexture;  ///< The map before the current one. The two trade places at each fold.
-    PixelBuffer ReadableStateTexture;  ///< The latest read-back.
+    PixelBuffer ReadableStateTexture;         ///< The latest read-back.
     /// Gets the frame as "_MainTex", the old map as "_PrevState", and the seconds since the last fold as "_Elapsed".
     Ref<Material> UpdateStateMaterial;
     Color InitialColor = Color::Grey;                      ///< For a scene without an image.
