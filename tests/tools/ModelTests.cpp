@@ -32,7 +32,7 @@ TEST_F(ModelsTest, ABakedModelLoadsAsItWasWritten) {
     }
 }
 
-TEST_F(ModelsTest, TheLowestQualityDrawsRoundPartsInTheirCoarseMeshes) {
+TEST_F(ModelsTest, TheTwoLowestQualitiesDrawRoundPartsInTheirCoarseMeshes) {
     LoadScene(R"({"Name": "Model", "Template": "Tests/Models/Pebble"},
         {"Position": [0, 0.5, -5], "Components": [{"Type": "Camera", "Background": "Color"}]})");
     const Mesh& slab = *At<MeshRenderer>("Model").Mesh;
@@ -49,9 +49,11 @@ TEST_F(ModelsTest, TheLowestQualityDrawsRoundPartsInTheirCoarseMeshes) {
         RunFrames();
         return Service<RenderStats>().Triangles;
     };
-    // Both draw the scene at a smaller size, which costs a triangle more to copy to the screen.
-    EXPECT_EQ(drawn(1), (slab.Indices.size() + pebble.Indices.size()) / 3 + 1);
-    EXPECT_EQ(drawn(0), (slab.Indices.size() + pebble.Coarse->Indices.size()) / 3 + 1);
+    // Each draws the scene at a smaller size or with more samples, which costs a triangle more to copy to the screen.
+    EXPECT_EQ(drawn(3), (slab.Indices.size() + pebble.Indices.size()) / 3 + 1);
+    for (const int32_t quality : {0, 1}) {
+        EXPECT_EQ(drawn(quality), (slab.Indices.size() + pebble.Coarse->Indices.size()) / 3 + 1) << quality;
+    }
 }
 
 // Plants are drawn by the hundred.

@@ -7,7 +7,7 @@ namespace {
 
 constexpr QualityPreset Presets[GraphicsQuality::HighestIndex + 1] = {
     {.SceneScale = 0.4f, .MaxSceneHeight = 360, .Samples = 1, .SmallestDetail = 0.008f, .CoarseModels = true},
-    {.SceneScale = 0.7f, .MaxSceneHeight = 576, .Samples = 1, .SmallestDetail = 0.006f, .CoarseModels = false},
+    {.SceneScale = 0.7f, .MaxSceneHeight = 576, .Samples = 1, .SmallestDetail = 0.006f, .CoarseModels = true},
     {.SceneScale = 1, .MaxSceneHeight = 720, .Samples = 1, .SmallestDetail = 0.004f, .CoarseModels = false},
     {.SceneScale = 1, .MaxSceneHeight = 1080, .Samples = 2, .SmallestDetail = 0.002f, .CoarseModels = false},
     {.SceneScale = 1, .MaxSceneHeight = 2160, .Samples = 4, .SmallestDetail = 0, .CoarseModels = false},

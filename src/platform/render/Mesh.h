@@ -40,7 +40,7 @@ public:
     std::vector<uint32_t> Indices;
     std::vector<IndexRange> Submeshes;  ///< One for each material slot. Empty: a single one of all indices.
     Corvantis::Topology Topology = Corvantis::Topology::Triangles;
-    /// The same shape in fewer triangles, with the same slots, for the lowest quality. A model's node may carry one.
+    /// The same shape in fewer triangles, with the same slots, for the two lowest qualities. A model's node may carry one.
     std::unique_ptr<Mesh> Coarse;
 
     /// "Models/Barrel" is that model's first mesh, and "Models/Barrel#Lid" the mesh of a node.

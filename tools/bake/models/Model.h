@@ -11,7 +11,7 @@ struct ModelNode {
     Vector3 Position;
     Quaternion Rotation;
     Bake::Surface Surface;
-    Bake::Surface Coarse;  ///< The same with fewer triangles, for the lowest quality. Empty where that saves little.
+    Bake::Surface Coarse;  ///< The same with fewer triangles, for the two lowest qualities. Empty where that saves little.
     std::vector<ModelNode> Children;
 };
 
