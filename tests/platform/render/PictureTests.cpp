@@ -168,6 +168,24 @@ TEST_F(RenderedPicture, WhereTheGroundCutsJustIntoAThinCreatureItShowsItselfTher
     }
 }
 
+TEST_F(RenderedPicture, TheCreatureIsNotShownThroughItsOwnParts) {
+    // A part drawn as the creature's parts are, a unit in front of its body: further than the body's depth is pulled.
+    auto& body = Make<MeshRenderer>();
+    body.Mesh = Assets::Load<Mesh>("Models/Pickups/Egg#0");
+    for (const char* name : {"Lit", "Edge", "Outline", "Hidden"})
+        body.Materials.push_back(Assets::Load<Material>(std::string("Materials/Creatures/") + name));
+    body.Host().SetLocalScale(Vector3(2));
+    auto& fin = Make<MeshRenderer>();
+    fin.Mesh = body.Mesh;
+    fin.Materials = {body.Materials[0], body.Materials[1], body.Materials[2]};
+    fin.Host().SetLocalPosition({0, 0, -1.6f});
+    fin.Host().SetLocalScale(Vector3(0.5f));
+    const Color outline = *Assets::Load<Material>("Materials/Creatures/Outline")->Properties.GetColor("_OutlineColor");
+
+    const PixelBuffer picture = Capture();
+    EXPECT_THAT(picture.At(32, 32), Not(IsColor(outline)));
+}
+
 TEST_F(RenderedPicture, BlendedThingsGoBySortingLayerThenOrderThenDistance) {
     MeshRenderer& nearer = AddQuad({0, 0, 0}, Color::Red, "Materials/Translucent");
     MeshRenderer& further = AddQuad({0, 0, 1}, Color::Green, "Materials/Sprite");
