@@ -3,7 +3,8 @@
 // _Tint multiplies the colours, _Pollution turns them to sludge and _DamageAmount scorches them. _Color is laid over
 // the lit result by its alpha, for flashes. _Glow, 0..1, frees the surface from light and shade.
 // With SWAY the mesh bends in the wind, _Sway units at a height of one. With ENVIRONMENT it is as polluted as the
-// ground that it stands on. With TEXTURED, _MainTex multiplies the colours.
+// ground that it stands on. With TEXTURED, _MainTex multiplies the colours. With PULLED its depth is that of a point
+// _Pull units nearer the camera, as an outline's is (Shaders/Outline).
 
 #include "Include/Environment.glsl"
 #include "Include/Lighting.glsl"
@@ -36,6 +37,9 @@ vec3 Shade(vec3 albedo, vec3 normal, vec3 toCamera, vec4 veil) {
 
 uniform vec3 _Wind;
 uniform float _Sway;
+#ifdef PULLED
+uniform float _Pull;
+#endif
 
 vec3 Swayed(vec3 world) {
     vec3 origin = ObjectOrigin();
@@ -50,7 +54,11 @@ void main() {
 #ifdef SWAY
     world = Swayed(world);
 #endif
+#ifdef PULLED
+    gl_Position = ToClipPulled(world, _Pull);
+#else
     gl_Position = ToClip(world);
+#endif
 
     float pollution = _Pollution;
 #ifdef ENVIRONMENT

@@ -19,10 +19,7 @@ uniform float _Pull;
 void main() {
     vec3 shared = dot(inCustom.xyz, inCustom.xyz) > 0.25 ? inCustom.xyz : inNormal;
     vec3 world = WorldPosition() + WorldNormalOf(shared) * _Width;
-    vec4 clip = ToClip(world);
-    // Where it is on the screen, at the depth of the nearer point.
-    vec4 nearer = ToClip(world + normalize(_CameraPosition - world) * _Pull);
-    gl_Position = vec4(clip.xy / clip.w * nearer.w, nearer.z, nearer.w);
+    gl_Position = ToClipPulled(world, _Pull);
 }
 
 #else

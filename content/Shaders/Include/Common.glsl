@@ -30,4 +30,11 @@ vec4 ToClip(vec3 world) {
     return _ViewProjection * vec4(world, 1.0);
 }
 
+// Where a point is on the screen, at the depth of the point `pull` units nearer the camera.
+vec4 ToClipPulled(vec3 world, float pull) {
+    vec4 clip = ToClip(world);
+    vec4 nearer = ToClip(world + normalize(_CameraPosition - world) * pull);
+    return vec4(clip.xy / clip.w * nearer.w, nearer.z, nearer.w);
+}
+
 #endif

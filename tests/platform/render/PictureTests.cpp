@@ -9,6 +9,7 @@ namespace {
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 /// An orthographic camera at z = -5 sees x and y from -2 to 2, at 16 pixels a unit.
 class RenderedPicture : public PictureTest {
@@ -142,6 +143,47 @@ TEST_F(RenderedPicture, TheCreatureInPlayIsOutlinedOverAWallThroughItAndSeenThro
     EXPECT_THAT(picture.At(32 + 26, 32), IsColor(Color::Red));
     EXPECT_THAT(picture.At(32, 32 + 20), IsColor(outline)) << "through the wall in front";
     EXPECT_THAT(picture.At(32, 32 - 20), IsColor(Color::Blue)) << "not through what it stands behind";
+}
+
+TEST_F(RenderedPicture, WhereTheGroundCutsJustIntoAThinCreatureItShowsItselfThereNotItsOutline) {
+    // The egg flattened to 0.4 units deep, as a fin or a flat back is, with all the materials of a creature's body, and
+    // its lower half sunk 0.1 units deep into a wall, as into coarse ground or shallow water.
+    auto& egg = Make<MeshRenderer>();
+    egg.Mesh = Assets::Load<Mesh>("Models/Pickups/Egg#0");
+    for (const char* name : {"Lit", "Edge", "Outline", "Hidden"})
+        egg.Materials.push_back(Assets::Load<Material>(std::string("Materials/Creatures/") + name));
+    egg.Host().SetLocalScale({4, 4, 0.7f});
+    AddQuad({0, -1, -0.3f}, Color::Red).Host().SetLocalScale({4, 2, 1});
+    const Color outline = *Assets::Load<Material>("Materials/Creatures/Outline")->Properties.GetColor("_OutlineColor");
+    const Color edge = *Assets::Load<Material>("Materials/Creatures/Edge")->Properties.GetColor("_OutlineColor");
+
+    for (int32_t quality = 0; quality <= GraphicsQuality::HighestIndex; ++quality) {
+        Service<GraphicsQuality>().SetIndex(quality);
+        const PixelBuffer picture = Capture();
+        for (const Vector2Int& pixel : {Vector2Int{32, 40}, Vector2Int{32, 26}, Vector2Int{28, 22}}) {
+            EXPECT_THAT(picture.At(pixel.x, pixel.y),
+                        AllOf(Not(IsColor(outline)), Not(IsColor(edge)), Not(IsColor(Color::Red))))
+                << "at quality " << quality << ", " << pixel.x << " " << pixel.y;
+        }
+    }
+}
+
+TEST_F(RenderedPicture, TheCreatureIsNotShownThroughItsOwnParts) {
+    // A part drawn as the creature's parts are, a unit in front of its body: further than the body's depth is pulled.
+    auto& body = Make<MeshRenderer>();
+    body.Mesh = Assets::Load<Mesh>("Models/Pickups/Egg#0");
+    for (const char* name : {"Lit", "Edge", "Outline", "Hidden"})
+        body.Materials.push_back(Assets::Load<Material>(std::string("Materials/Creatures/") + name));
+    body.Host().SetLocalScale(Vector3(2));
+    auto& fin = Make<MeshRenderer>();
+    fin.Mesh = body.Mesh;
+    fin.Materials = {body.Materials[0], body.Materials[1], body.Materials[2]};
+    fin.Host().SetLocalPosition({0, 0, -1.6f});
+    fin.Host().SetLocalScale(Vector3(0.5f));
+    const Color outline = *Assets::Load<Material>("Materials/Creatures/Outline")->Properties.GetColor("_OutlineColor");
+
+    const PixelBuffer picture = Capture();
+    EXPECT_THAT(picture.At(32, 32), Not(IsColor(outline)));
 }
 
 TEST_F(RenderedPicture, BlendedThingsGoBySortingLayerThenOrderThenDistance) {
