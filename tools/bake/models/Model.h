@@ -11,7 +11,8 @@ struct ModelNode {
     Vector3 Position;
     Quaternion Rotation;
     Bake::Surface Surface;
-    Bake::Surface Coarse;  ///< The same with fewer triangles, for the two lowest qualities. Empty where that saves little.
+    /// The same with fewer triangles, for the two lowest qualities. Empty where that saves little.
+    Bake::Surface Coarse;
     std::vector<ModelNode> Children;
 };
 
