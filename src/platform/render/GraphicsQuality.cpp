@@ -19,6 +19,14 @@ void GraphicsQuality::SetIndex(int32_t index) {
     _index = Clamp(index, 0, HighestIndex);
 }
 
+int32_t SupportedSamples(int32_t asked, std::span<const int32_t> supported) {
+    int32_t best = 1;
+    for (const int32_t count : supported) {
+        if (count <= asked && count > best) best = count;
+    }
+    return best;
+}
+
 const QualityPreset& GraphicsQuality::Preset() const {
     return Presets[_index];
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 namespace Corvantis {
 
@@ -12,6 +13,10 @@ struct QualityPreset {
     float SmallestDetail;    ///< Things whose radius is less than this share of their distance are left out.
     bool CoarseModels;       ///< Meshes are drawn in their coarse versions, where they have them.
 };
+
+/// The most samples a pixel that a driver gives, of the counts it supports, without going over what is asked; 1 where
+/// it supports none so few. A driver that gives 4 for a request of 2 would cost a lower quality as much as the top one.
+int32_t SupportedSamples(int32_t asked, std::span<const int32_t> supported);
 
 /// How much a frame may cost. A service: it outlives scenes.
 class GraphicsQuality {

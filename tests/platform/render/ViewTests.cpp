@@ -38,6 +38,17 @@ protected:
     Camera& Eye = Make<Camera>([](Camera& camera) { camera.Background = CameraBackground::Color; });
 };
 
+TEST(SupportedSamples, AreTheMostTheDriverGivesWithoutGoingOverWhatIsAsked) {
+    const std::vector<int32_t> none, onlyFour{4}, several{8, 4, 2};
+    const struct {
+        int32_t Asked;
+        const std::vector<int32_t>& Supported;
+        int32_t Given;
+    } cases[] = {{1, several, 1},  {2, several, 2},  {4, several, 4},  {3, several, 2}, {16, several, 8},
+                 {2, onlyFour, 1}, {4, onlyFour, 4}, {8, onlyFour, 4}, {4, none, 1}};
+    for (const auto& c : cases) EXPECT_EQ(SupportedSamples(c.Asked, c.Supported), c.Given) << c.Asked;
+}
+
 TEST_F(Viewing, PointsConvertBetweenTheWorldAndTheScreenAsTheMatrixDrawsThem) {
     Screen::SetSize({200, 100});
     Eye.FieldOfView = 90;

@@ -2,9 +2,11 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/core/Log.h"
+#include "platform/render/GraphicsQuality.h"
 #include "platform/render/Material.h"
 #include "platform/window/Screen.h"
 
@@ -88,11 +90,20 @@ void AttachRenderbuffer(GLenum attachment, GpuHandle& buffer, GLenum format, int
 GraphicsDevice::GraphicsDevice()
     : _hasHalfFloatTargets(HasExtension("GL_EXT_color_buffer_half_float") || HasExtension("GL_EXT_color_buffer_float")),
       _copy(CopyShader, {}, 0) {
-    glGetIntegerv(GL_MAX_SAMPLES, &_maxSamples);
+    GLint counts = 0;
+    glGetInternalformativ(GL_RENDERBUFFER, GL_RGBA8, GL_NUM_SAMPLE_COUNTS, 1, &counts);
+    _sampleCounts.resize(static_cast<size_t>(std::max(counts, 0)));
+    if (!_sampleCounts.empty()) {
+        glGetInternalformativ(GL_RENDERBUFFER, GL_RGBA8, GL_SAMPLES, counts, _sampleCounts.data());
+    }
     glDisable(GL_DITHER);
     _white.Pixels.Reset({1, 1}, {255, 255, 255, 255});
     _black.Pixels.Reset({1, 1}, {0, 0, 0, 0});
     _readable.HasDepth = false;
+}
+
+int32_t GraphicsDevice::Samples(int32_t asked) const {
+    return SupportedSamples(asked, _sampleCounts);
 }
 
 void GraphicsDevice::Target(RenderTexture* target) {
@@ -126,7 +137,7 @@ void GraphicsDevice::Allocate(RenderTexture& target) {
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
 
-    const int32_t samples = target.Precise ? 1 : std::min(target._samples, _maxSamples);
+    const int32_t samples = target.Precise ? 1 : Samples(target._samples);
     if (samples > 1) {
         glBindFramebuffer(GL_FRAMEBUFFER, target._sampleFramebuffer.Name());
         AttachRenderbuffer(GL_COLOR_ATTACHMENT0, target._sampleColor, format, samples, size);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/render/DrawList.h"
 #include "platform/render/Texture.h"
@@ -23,6 +24,8 @@ public:
     /// The pixels must have the source's size already.
     void Read(RenderTexture* source, PixelBuffer& pixels);
     void Finish();
+    /// What a target that asks for that many samples a pixel gets.
+    int32_t Samples(int32_t asked) const;
 
 private:
     void Target(RenderTexture* target);
@@ -35,7 +38,7 @@ private:
     void SetParameters(ShaderProgram& program, const Drawable& drawable, const PropertyBlock& globals);
 
     bool _hasHalfFloatTargets;
-    int32_t _maxSamples = 0;
+    std::vector<int32_t> _sampleCounts;  ///< That the driver supports for colour, beyond one.
     ShaderProgram _copy;
     GpuHandle _instances{GpuObject::Buffer};
     Texture _white, _black;

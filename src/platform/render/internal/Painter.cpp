@@ -11,6 +11,10 @@ namespace Corvantis {
 Painter::Painter() : _stats(Service<RenderStats>()) {}
 Painter::~Painter() = default;
 
+int32_t Painter::SamplesFor(int32_t asked) const {
+    return _device ? _device->Samples(asked) : asked;
+}
+
 void Painter::Connect() {
     _device = std::make_unique<GraphicsDevice>();
 }

@@ -33,6 +33,8 @@ public:
     /// A null source is the screen.
     void Read(RenderTexture* source, PixelBuffer& pixels);
     void Finish();
+    /// What a target that asks for that many samples a pixel gets: as many, without a device.
+    int32_t SamplesFor(int32_t asked) const;
 
 private:
     /// Out of line, so that a profiler can leave the driver out by this name.

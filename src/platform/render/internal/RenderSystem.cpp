@@ -100,12 +100,13 @@ RenderTexture* RenderSystem::SceneTarget() {
     const QualityPreset& preset = Service<GraphicsQuality>().Preset();
     const Vector2 screen = Screen::Size();
     const float scale = std::min(preset.SceneScale, preset.MaxSceneHeight / screen.y);
-    if (scale == 1 && preset.Samples == 1) {
+    const int32_t samples = Painter.SamplesFor(preset.Samples);
+    if (scale == 1 && samples == 1) {
         _scene.reset();  // The quality starts at the top, and its samples would take tens of megabytes.
         return nullptr;
     }
     if (!_scene) _scene = std::make_unique<RenderTexture>();
-    _scene->Resize({RoundToInt(screen.x * scale), RoundToInt(screen.y * scale)}, preset.Samples);
+    _scene->Resize({RoundToInt(screen.x * scale), RoundToInt(screen.y * scale)}, samples);
     return _scene.get();
 }
 
