@@ -41,7 +41,7 @@ public:
     std::vector<IndexRange> Submeshes;  ///< One for each material slot. Empty: a single one of all indices.
     Corvantis::Topology Topology = Corvantis::Topology::Triangles;
     /// The same shape in fewer triangles, with the same slots, drawn at the two lowest qualities. Only the mesh of a
-    /// model's node may have one.
+    /// model's node, and a chunk of ground, which is drawn so only far from the camera, may have one.
     std::unique_ptr<Mesh> Coarse;
 
     /// "Models/Barrel" is that model's first mesh, and "Models/Barrel#Lid" the mesh of a node.

@@ -1,4 +1,5 @@
 #include "platform/render/Camera.h"
+#include "platform/render/GraphicsQuality.h"
 #include "platform/terrain/Terrain.h"
 #include "support/PictureTest.h"
 
@@ -28,6 +29,40 @@ TEST_F(TerrainPictureTest, DrawsEachLayerWhereItsWeightIsAndOnlyTheChunksInView)
     const uint64_t before = Service<RenderStats>().Triangles;
     RunFrames();
     EXPECT_NEAR(Service<RenderStats>().Triangles - before, 4 * 2 * 32 * 32, 10);
+}
+
+class CoarseGroundTest : public PictureTest {
+protected:
+    CoarseGroundTest() : PictureTest({256, 256}) {}
+};
+
+TEST_F(CoarseGroundTest, FarChunksAreCoarseAtTheLowestQualitiesAndMeetTheNearOnesWithoutACrack) {
+    // Rough ground, whose heights are far from halfway between their neighbours', seen from low over it, so that the
+    // chunks within a few units are fine and the rest coarse. A crack between them would show the background.
+    PixelBuffer heights({129, 129}, {0, 0, 0});
+    for (int32_t y = 0; y < 129; ++y) {
+        for (int32_t x = 0; x < 129; ++x) heights.At(x, y).r = static_cast<uint8_t>((x * 37 + y * 91) % 7 * 40);
+    }
+    AddFile("Heights.png", heights.EncodePng());
+    AddFile("Field.json", R"({"Size": [128, 3, 128], "HeightMap": "Heights"})");
+    LoadScene(R"({"Position": [-64, 0, -64], "Components": [{"Type": "Terrain", "Data": "Field"}]},
+        {"Position": [0, 8, -40], "Rotation": [35, 0, 0],
+         "Components": [{"Type": "Camera", "Background": "Color", "BackgroundColor": "#FF00FF"}]})");
+
+    const auto costAndGaps = [&](int32_t quality) {
+        Service<GraphicsQuality>().SetIndex(quality);
+        const uint64_t before = Service<RenderStats>().Triangles;
+        const PixelBuffer picture = Capture();
+        const uint64_t triangles = Service<RenderStats>().Triangles - before;
+        const auto gaps = std::ranges::count_if(
+            picture.Data(), [](Color32 pixel) { return pixel.r > 200 && pixel.g < 60 && pixel.b > 200; });
+        return std::pair(triangles, gaps);
+    };
+    const auto [fine, fineGaps] = costAndGaps(2);
+    const auto [coarse, coarseGaps] = costAndGaps(0);
+    EXPECT_EQ(fineGaps, 0);
+    EXPECT_EQ(coarseGaps, 0);
+    EXPECT_LT(coarse, fine * 3 / 4);
 }
 
 }
