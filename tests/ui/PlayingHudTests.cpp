@@ -155,6 +155,47 @@ TEST_F(CreaturePanelTest, ARespawnedCreatureGetsItsPanelBack) {
     EXPECT_TRUE(panels[0]->HealthBar->Bar->Host().IsActive());
 }
 
+using SpeechHudTest = SceneTest;
+
+TEST_F(SpeechHudTest, TheWidgetsThatALineHidesAreBackBeforeItsBubbleHasGone) {
+    AddFile("Scenes/Speech.json", R"({ "Template": ["Tests/Arena", "Levels/Hud"],
+        "Children": [{ "Name": "Line", "Template": "Interface/Voices/Wai", "Active": false,
+                       "Components": [{ "Type": "VoiceLineShower", "ShowOnEnable": true,
+                                        "Line": { "Message": "Level1Spray" } }] }] })");
+    Service<SceneLoader>().LoadNow("Speech");
+    VoiceLineManager& voices = *VoiceLineManager::Instance();
+    const SceneObject& score = At("Hud/Playing/Score");
+    const SceneObject& stars = At("Hud/Playing/Stars");
+    const auto isHudShown = [&] { return score.IsActive() && stars.IsActive(); };
+    ASSERT_TRUE(RunUntil(isHudShown));
+
+    At("Line").SetActive(true);
+    RunSeconds(1);
+    const Ref<VoiceLineSpeaker> first = voices.Current();
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(isHudShown());
+
+    // A line that takes the bubble's place keeps them hidden all through.
+    const Ref<VoiceLineSpeaker> second =
+        voices.Show(At<VoiceLineShower>("Line").Speaker, {}, {.Message = "Level1Spray"});
+    EXPECT_FALSE(isHudShown());
+    RunSeconds(0.5f);
+    EXPECT_FALSE(first->Host().IsActive());
+    EXPECT_FALSE(isHudShown());
+
+    // Frame by frame as the second closes by itself: once it has all but faded, they show.
+    int frame = 0;
+    for (; frame < 1200 && voices.Showing(); ++frame) {
+        RunFrames();
+        const bool isBubbleSeen = second && second->Host().IsActive() && second->Root->Alpha >= 0.1f;
+        if (!isBubbleSeen) {
+            ASSERT_TRUE(isHudShown()) << "frame " << frame << ", bubble alpha " << (second ? second->Root->Alpha : 0);
+        }
+    }
+    EXPECT_FALSE(voices.Showing());
+    EXPECT_TRUE(isHudShown());
+}
+
 /// A level's whole HUD, with an objective off screen in every direction, at the sizes of a small tablet, a laptop, a
 /// phone and a wide monitor, by keys and at each touch size. Whenua is in play, with the most buttons.
 class HudLayoutTest : public SceneTest {

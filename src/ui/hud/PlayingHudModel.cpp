@@ -55,6 +55,8 @@ void PlayingHudModel::Start() {
     if (const auto dialogs = DialogManager::Instance()) dialogs->OnChanged.Add(this, &PlayingHudModel::OnDialogChanged);
     if (const auto voices = VoiceLineManager::Instance()) {
         voices->OnChanged.Add(this, &PlayingHudModel::OnVoiceLineChanged);
+        // The widgets come back as the bubble begins to shrink, not once it has gone.
+        voices->CurrentClosing.Add(this, &PlayingHudModel::OnVoiceLineChanged);
         OnVoiceLineChanged();
     }
     UpdateQuorvelHuds();
@@ -112,7 +114,7 @@ void PlayingHudModel::OnDialogChanged() {
 }
 
 void PlayingHudModel::OnVoiceLineChanged() {
-    const bool isQuiet = !VoiceLineManager::Instance()->Showing();
+    const bool isQuiet = !VoiceLineManager::Instance()->Speaking();
     ShowWidget(ObjectiveIcons, isQuiet);
     if (Lives) Lives->SetVisible(isQuiet);
     ShowWidget(Score, isQuiet);

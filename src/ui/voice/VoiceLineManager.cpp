@@ -31,11 +31,13 @@ void VoiceLineManager::FadeTo(float alpha) {
 
 VoiceLineSpeaker& VoiceLineManager::Show(Ref<VoiceLineSpeaker> prefab, const Ui::Identity& identity,
                                          const VoiceLine& line, std::function<void()> callback) {
-    Close();
+    // The bubble that gives way is no longer current, so that its closing tells nobody that the speaking is over.
+    if (const Ref<VoiceLineSpeaker> previous = std::exchange(_current, nullptr)) previous->Close();
     VoiceLineSpeaker& speaker = *Objects::ObjectUtil::Instantiate(prefab, Host());
     speaker.Configure(identity, line);
     _current = speaker;
     if (callback) speaker.OnClosed.Add(this, std::move(callback));
+    speaker.Closing.Add(this, &VoiceLineManager::HandleClosing);
     speaker.OnSpeakerClosed.Add(this, &VoiceLineManager::HandleClosed);
     OnSpeakerOpened.Raise();
     OnChanged.Raise();
@@ -44,6 +46,10 @@ VoiceLineSpeaker& VoiceLineManager::Show(Ref<VoiceLineSpeaker> prefab, const Ui:
 
 void VoiceLineManager::Close() {
     if (_current) _current->Close();
+}
+
+void VoiceLineManager::HandleClosing(Ref<VoiceLineSpeaker> speaker) {
+    if (speaker == _current) CurrentClosing.Raise();
 }
 
 void VoiceLineManager::HandleClosed(Ref<VoiceLineSpeaker> speaker) {

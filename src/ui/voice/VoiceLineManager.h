@@ -13,11 +13,14 @@ public:
     BindableEvent<> OnSpeakerOpened;
     BindableEvent<> OnSpeakerClosed;
     BindableEvent<> OnChanged;
+    Event<> CurrentClosing;  ///< The bubble on screen has begun to shrink away. It is `Current` until it has gone.
 
     static void Describe(TypeBuilder<VoiceLineManager>& type);
 
     Ref<VoiceLineSpeaker> Current() const { return _current; }
     bool Showing() const { return static_cast<bool>(_current); }
+    /// A bubble is on screen and not on its way out.
+    bool Speaking() const { return _current && !_current->IsClosing(); }
 
     /// The callback runs when that bubble has gone.
     VoiceLineSpeaker& Show(Ref<VoiceLineSpeaker> prefab, const Ui::Identity& identity, const VoiceLine& line,
@@ -27,6 +30,7 @@ public:
 private:
     void Start() override;
     void FadeTo(float alpha);
+    void HandleClosing(Ref<VoiceLineSpeaker> speaker);
     void HandleClosed(Ref<VoiceLineSpeaker> speaker);
 
     Ref<VoiceLineSpeaker> _current;

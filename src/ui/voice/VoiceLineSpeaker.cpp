@@ -60,7 +60,9 @@ void VoiceLineSpeaker::ResizeToFit(std::string_view line) {
 
 void VoiceLineSpeaker::Close() {
     const Ref<VoiceLineManager> manager = VoiceLineManager::Instance();
-    if (manager && manager->Host().IsActive() && !std::exchange(_closed, true)) manager->StartRoutine(CloseRoutine());
+    if (!manager || !manager->Host().IsActive() || std::exchange(_closed, true)) return;
+    manager->StartRoutine(CloseRoutine());
+    Closing.Raise(this);
 }
 
 Routine VoiceLineSpeaker::CloseRoutine() {

@@ -43,11 +43,13 @@ public:
     Curve BubbleMaxWidthScaleForAspectRatio = Curve::Constant(1);
     BindableEvent<> OnClosed;
     SpeakerEvent OnSpeakerClosed;
+    Event<Ref<VoiceLineSpeaker>> Closing;  ///< As it begins to shrink away, a transition before it has gone.
 
     static void Describe(TypeBuilder<VoiceLineSpeaker>& type);
 
     void Configure(const Ui::Identity& identity, const VoiceLine& line);
     void Close();
+    bool IsClosing() const { return _closed; }
     /// Leaves the line in the label, invisible.
     void ResizeToFit(std::string_view line);
 
