@@ -92,13 +92,19 @@ void RawImage::Paint(UiPainter& painter, const Rect& rect) {
 
     constexpr int PointsPerCorner = 12;
     constexpr Vector2 Corners[] = {{1, 1}, {1, 0}, {0, 0}, {0, 1}};
+    // Round the rectangle clockwise from the top of its right side, on a circle of radius 1.
+    static const auto circle = [] {
+        std::array<Vector2, 4 * PointsPerCorner> turns;
+        for (int i = 0; i < std::ssize(turns); ++i) {
+            const float angle = static_cast<float>(i - i / PointsPerCorner) / (PointsPerCorner - 1) * Pi / 2;
+            turns[i] = {std::sin(angle), std::cos(angle)};
+        }
+        return turns;
+    }();
     const Vector2 radius = std::min({CornerRadius, rect.Size.x / 2, rect.Size.y / 2}) / rect.Size;
     std::array<Vector2, 4 * PointsPerCorner> points;
     for (int i = 0; i < std::ssize(points); ++i) {
-        const int corner = i / PointsPerCorner;
-        const float angle = static_cast<float>(i - corner) / (PointsPerCorner - 1) * Pi / 2;
-        points[i] =
-            glm::mix(radius, 1.0f - radius, Corners[corner]) + radius * Vector2(std::sin(angle), std::cos(angle));
+        points[i] = glm::mix(radius, 1.0f - radius, Corners[i / PointsPerCorner]) + radius * circle[i];
     }
     painter.Fan(rect, points);
 }
