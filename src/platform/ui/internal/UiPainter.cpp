@@ -61,23 +61,25 @@ void UiPainter::Use(Source source, Texture* texture, const Rect& uvArea) {
 
 void UiPainter::Quad(const Rect& rect, const Rect& uv) {
     if (_pattern.Color.a == 0) return;
-    // The corners are filled in where they lie, as the interface makes hundreds a frame.
+    // The corners are filled in where they lie, as the interface makes hundreds a frame: the mesh grows once for each
+    // quad, not once for each corner and index.
+    constexpr Vector2 Corners[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
     std::vector<Vertex>& vertices = _mesh.Vertices;
     std::vector<uint32_t>& indices = _mesh.Indices;
     const auto first = static_cast<uint32_t>(vertices.size());
-    const auto corner = [&](Vector2 at) {
-        Place(vertices.emplace_back(_pattern), rect.Min + rect.Size * at, uv.Min + uv.Size * at);
-    };
-    corner({0, 0});
-    corner({0, 1});
-    corner({1, 1});
-    corner({1, 0});
-    indices.push_back(first);
-    indices.push_back(first + 1);
-    indices.push_back(first + 2);
-    indices.push_back(first);
-    indices.push_back(first + 2);
-    indices.push_back(first + 3);
+    vertices.resize(first + 4, _pattern);
+    for (uint32_t i = 0; i < 4; ++i) {
+        Place(vertices[first + i], rect.Min + rect.Size * Corners[i], uv.Min + uv.Size * Corners[i]);
+    }
+    const size_t at = indices.size();
+    indices.resize(at + 6);
+    uint32_t* const index = &indices[at];
+    index[0] = first;
+    index[1] = first + 1;
+    index[2] = first + 2;
+    index[3] = first;
+    index[4] = first + 2;
+    index[5] = first + 3;
 }
 
 void UiPainter::Fan(const Rect& rect, std::span<const Vector2> points) {
