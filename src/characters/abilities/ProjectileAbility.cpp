@@ -1,6 +1,7 @@
 #include "characters/abilities/ProjectileAbility.h"
 
 #include "framework/pools/ObjectPool.h"
+#include "interaction/damage/Damager.h"
 #include "platform/core/Random.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -57,6 +58,10 @@ void ProjectileAbility::FireProjectile() {
         if (ProjectileInheritVelocity > 0 && Character->Body)
             velocity += Character->Body->Velocity() * ProjectileInheritVelocity;
         projectile->GetComponent<Rigidbody>()->SetVelocity(velocity);
+        // What the shot sets off is the character's doing, as what its abilities hit is.
+        if (const auto damager = projectile->GetComponent<Damage::Damager>()) {
+            damager->SetInitiator(Character->GetComponent<Damage::Damager>());
+        }
     }
     ObjectPool::GetEffectAt(ProjectileEmitEffect, Host(), ProjectileEmitter, true);
     SetAnimatorTrigger(ProjectileAnimationParameter);

@@ -167,8 +167,12 @@ void Damageable::SpawnDestructionEffect(Vector3 hit) {
     _nextEffectTime = Time::Now() + 1;
     if (std::exchange(_destroyed, true) || !DestructionEffectPrefab) return;
     if (const float maxAge = DestructionEffectPrefab->MaxAgeOfDamageable; maxAge > 0 && Age() > maxAge) return;
-    ObjectPool::GetComponentAt(DestructionEffectPrefab, DestructionAlwaysSpawnsAtOrigin ? Origin().Position() : hit,
-                               DestructionInheritsRotation ? Origin().Rotation() : Quaternion());
+    const Ref<DestructionEffect> effect =
+        ObjectPool::GetComponentAt(DestructionEffectPrefab, DestructionAlwaysSpawnsAtOrigin ? Origin().Position() : hit,
+                                   DestructionInheritsRotation ? Origin().Rotation() : Quaternion());
+    // A burst acts for what burst, and so for whoever threw or destroyed it.
+    const Ref<Corvantis::Damage::Damager> burst = effect ? effect->GetComponent<Corvantis::Damage::Damager>() : nullptr;
+    if (burst && Damager) burst->SetInitiator(Damager);
 }
 
 void Damageable::Shake() {

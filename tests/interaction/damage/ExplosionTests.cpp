@@ -23,6 +23,23 @@ TEST_F(ExplosionTest, AChainOfBarrelsIsCreditedToThePlayerWhoSetOffTheFirst) {
     EXPECT_EQ(Creature().Health(), health);
 }
 
+TEST_F(ExplosionTest, AStoneThatSetsOffABarrelSparesTheCreatureThatThrewItAndCreditsItsPlayer) {
+    Play(R"({ "Name": "Barrel", "Template": "Props/ExplosiveBarrel", "Position": [13, 0, -1] })");
+    Choose(Creatures::Element::Earth);
+    Creature().Host().SetPosition({10, 0, -1});
+    Devices::VirtualPad pad;
+    pad.SetAxis("rightx", 1);
+    Ref<Damager> credited;
+    At<Damageable>("Barrel").OnDestroyed.Add(this, [&](Damageable&, Ref<Damager> damager) { credited = damager; });
+    const float health = Creature().Health();
+
+    Input().PressForSeconds("Fire", 0, 2);
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(credited); }, 3)) << "the stone missed the barrel";
+    RunSeconds(1);
+    EXPECT_EQ(credited->Player(), &Player());
+    EXPECT_EQ(Creature().Health(), health) << "within the blast, four units wide";
+}
+
 TEST_F(ExplosionTest, ASpecialAbilitysBlastHasADamagerOfItsOwnThatDealsTheCreaturesElementForItsPlayer) {
     // Hurt by the four elements alone, and so by nothing untyped.
     Play(R"({ "Name": "Dummy", "Layer": "Enemy", "Components": [{ "Type": "SphereCollider", "Radius": 0.5 },
