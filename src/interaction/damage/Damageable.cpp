@@ -170,7 +170,8 @@ void Damageable::SpawnDestructionEffect(Vector3 hit) {
     const Ref<DestructionEffect> effect =
         ObjectPool::GetComponentAt(DestructionEffectPrefab, DestructionAlwaysSpawnsAtOrigin ? Origin().Position() : hit,
                                    DestructionInheritsRotation ? Origin().Rotation() : Quaternion());
-    // A burst acts for what burst, and so for whoever threw or destroyed it.
+    // A burst acts for what burst, and so for whoever threw or destroyed it. Its blast waits a frame at least (a
+    // damage sphere is delayed unless told otherwise), and so goes off with that credit.
     const Ref<Corvantis::Damage::Damager> burst = effect ? effect->GetComponent<Corvantis::Damage::Damager>() : nullptr;
     if (burst && Damager) burst->SetInitiator(Damager);
 }
