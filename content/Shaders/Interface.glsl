@@ -20,18 +20,18 @@ void main() {
 
 const int Plain = 0, Picture = 1, Glyph = 2;
 
+// Pictures and the distance fields of glyphs share pages, so that a pixel needs one look-up, whichever it shows.
 uniform sampler2D _MainTex;
-uniform sampler2D _GlyphTex;
 
 void main() {
     int source = int(fill.x);
+    vec4 texel = texture(_MainTex, uv, -0.4);  // A little aliasing looks better than blur.
+    // Outside the branches, where every pixel of a block is sure to run, as derivatives need.
+    float perPixel = max(length(vec2(dFdx(texel.a), dFdy(texel.a))), 1e-4);
     outColor = color;
     if (source == Glyph) {
-        float field = textureLod(_GlyphTex, uv, 0.0).r;
-        float perPixel = max(length(vec2(dFdx(field), dFdy(field))), 1e-4);
-        outColor *= clamp((field - fill.y) / perPixel + 0.5, 0.0, 1.0);
+        outColor *= clamp((texel.a - fill.y) / perPixel + 0.5, 0.0, 1.0);
     } else if (source == Picture) {
-        vec4 texel = texture(_MainTex, uv, -0.4);  // A little aliasing looks better than blur.
         outColor *= vec4(texel.rgb * texel.a, texel.a);
     }
 }

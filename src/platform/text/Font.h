@@ -49,6 +49,8 @@ public:
     void Shape(std::string_view text, std::vector<ShapedGlyph>& glyphs);
 
     const GlyphImage& ImageOf(uint32_t glyph);
+    /// Of every glyph drawn so far.
+    const std::unordered_map<uint32_t, GlyphImage>& Images() const { return _images; }
     /// Makes the image of each glyph of the text that has none yet, so that showing the text later makes none.
     void Prepare(std::string_view text);
     Texture& Atlas();

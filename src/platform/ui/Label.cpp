@@ -71,7 +71,7 @@ void Label::Paint(UiPainter& painter, const Rect& rect) {
             const GlyphImage& image = _shapedFont->ImageOf(glyph.Id);
             const TextTint& tint = _markup.TintAt(glyph.Offset);
             if (std::exchange(tinted, &tint) != &tint) painter.SetColor(colorOf(tint.Apply(Color)));
-            painter.Quad({glyph.Origin + image.Area.Min * size, image.Area.Size * size}, image.Uv);
+            painter.Glyph({glyph.Origin + image.Area.Min * size, image.Area.Size * size}, glyph.Id);
         }
     };
     // All outlines go first, or each would cut into the letter before it. They fade faster than the letters, which

@@ -1,6 +1,8 @@
+#include "platform/text/Font.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/internal/SpriteAtlas.h"
 #include "support/PictureTest.h"
 
 namespace Corvantis {
@@ -87,6 +89,31 @@ TEST_F(BatchTest, AFullHudIsOneDrawCallButForItsRawImage) {
     EXPECT_EQ(drawCalls(), 3u);
     At("Hud/Minimap").SetActive(false);
     EXPECT_EQ(drawCalls(), 1u);
+}
+
+TEST_F(BatchTest, AGlyphBringsEveryGlyphOfItsFontIntoThePageWithItsFieldAsAlpha) {
+    Font& font = *Assets::Load<Font>(Font::DefaultName);
+    std::vector<ShapedGlyph> glyphs;
+    font.Shape("AB", glyphs);
+    font.Prepare("AB");
+    SpriteAtlas atlas;
+    const SpriteAtlas::Entry a = atlas.Find(font, glyphs[0].Id);
+    ASSERT_TRUE(a.Page);
+    const std::vector<Color32> page(a.Page->Pixels.Data().begin(), a.Page->Pixels.Data().end());
+
+    const SpriteAtlas::Entry b = atlas.Find(font, glyphs[1].Id);
+    EXPECT_EQ(b.Page, a.Page);
+    EXPECT_TRUE(std::ranges::equal(b.Page->Pixels.Data(), page)) << "B joined the page with A";
+    const auto middle = [](const PixelBuffer& pixels, const Rect& uv) {
+        const Vector2 texel = (uv.Min + uv.Size / 2.0f) * Vector2(pixels.Size());
+        return pixels.At(FloorToInt(texel.x), FloorToInt(texel.y));
+    };
+    const Color32 field = middle(font.Atlas().Pixels, font.ImageOf(glyphs[1].Id).Uv);
+    EXPECT_EQ(middle(b.Page->Pixels, b.Uv), (Color32{255, 255, 255, field.r}));
+
+    font.Shape("Z", glyphs);
+    EXPECT_EQ(atlas.Find(font, glyphs[0].Id).Page, a.Page);
+    EXPECT_FALSE(std::ranges::equal(a.Page->Pixels.Data(), page)) << "Z was drawn later";
 }
 
 }

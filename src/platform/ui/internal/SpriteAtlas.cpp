@@ -1,5 +1,7 @@
 #include "platform/ui/internal/SpriteAtlas.h"
 
+#include "platform/text/Font.h"
+
 namespace Corvantis {
 namespace {
 
@@ -17,6 +19,30 @@ SpriteAtlas::Page::Page() : Packer(PageSize) {
 const SpriteAtlas::Entry& SpriteAtlas::Find(Sprite& sprite) {
     const auto found = _entries.find(sprite);
     return found != _entries.end() ? found->second : _entries[sprite] = Add(sprite.Pixels);
+}
+
+const SpriteAtlas::Entry& SpriteAtlas::Find(Font& font, uint32_t glyph) {
+    std::unordered_map<uint32_t, Entry>& entries = _glyphs[font];
+    if (const auto found = entries.find(glyph); found != entries.end()) return found->second;
+
+    font.ImageOf(glyph);
+    // Every glyph that the font has drawn comes along: most are drawn while a scene loads, for the texts that it may
+    // show, and a page goes to the driver once for all that join it in a frame.
+    const PixelBuffer& fields = font.Atlas().Pixels;
+    const auto texels = [&](Vector2 share) {
+        return Vector2Int(RoundToInt(share.x * fields.Size().x), RoundToInt(share.y * fields.Size().y));
+    };
+    for (const auto& [id, image] : font.Images()) {
+        if (entries.contains(id)) continue;
+        const Vector2Int corner = texels(image.Uv.Min), size = texels(image.Uv.Size);
+        PixelBuffer field(size);
+        for (int32_t y = 0; y < size.y; ++y) {
+            for (int32_t x = 0; x < size.x; ++x)
+                field.At(x, y) = {255, 255, 255, fields.At(corner.x + x, corner.y + y).r};
+        }
+        entries[id] = Add(field);
+    }
+    return entries.at(glyph);
 }
 
 SpriteAtlas::Entry SpriteAtlas::Add(const PixelBuffer& pixels) {

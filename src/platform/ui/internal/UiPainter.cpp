@@ -44,7 +44,7 @@ void UiPainter::UseTexture(Ref<Texture> texture) {
 }
 
 void UiPainter::UseFont(Font& font, float swell) {
-    Use(Source::Glyph, &font.Atlas(), WholeTexture);
+    _font = &font;
     _pattern.Custom.y = 0.5f - 0.5f * std::min(swell / DistanceField::Range, LargestSwell);
 }
 
@@ -52,11 +52,10 @@ void UiPainter::Use(Source source, Texture* texture, const Rect& uvArea) {
     _pattern.Custom.x = static_cast<float>(source);
     _uvArea = uvArea;
     if (!texture) return;
-    const auto slot = source == Source::Glyph ? &Batch::Glyphs : &Batch::Picture;
-    if (const Texture* bound = _batches.back().*slot; bound && bound != texture) {
+    if (const Texture* bound = _batches.back().Picture; bound && bound != texture) {
         _batches.push_back({{static_cast<uint32_t>(_mesh.Indices.size())}});
     }
-    _batches.back().*slot = texture;
+    _batches.back().Picture = texture;
 }
 
 void UiPainter::Quad(const Rect& rect, const Rect& uv) {
@@ -82,6 +81,13 @@ void UiPainter::Quad(const Rect& rect, const Rect& uv) {
     index[5] = first + 3;
 }
 
+void UiPainter::Glyph(const Rect& rect, uint32_t glyph) {
+    const SpriteAtlas::Entry& entry = Service<SpriteAtlas>().Find(*_font, glyph);
+    if (!entry.Page) return;
+    Use(Source::Glyph, entry.Page, entry.Uv);
+    Quad(rect, WholeTexture);
+}
+
 void UiPainter::Fan(const Rect& rect, std::span<const Vector2> points) {
     const auto first = static_cast<uint32_t>(_mesh.Vertices.size());
     for (const Vector2& point : points)
@@ -93,12 +99,10 @@ void UiPainter::Fan(const Rect& rect, std::span<const Vector2> points) {
 
 void UiPainter::Finish(bool isCulled) {
     isCulled ? _mesh.Apply() : _mesh.ApplyUnmeasured();
-    if (_blocks.size() < _batches.size()) _blocks.resize(_batches.size());
     auto end = static_cast<uint32_t>(_mesh.Indices.size());
     for (size_t i = _batches.size(); i-- > 0;) {
         IndexRange& range = _batches[i].Range;
         range.Count = std::exchange(end, range.First) - range.First;
-        _blocks[i].SetTexture("_GlyphTex", _batches[i].Glyphs);
     }
 }
 
@@ -106,7 +110,7 @@ void UiPainter::Submit(DrawList& list, const Matrix4& transform) {
     for (size_t i = 0; i < _batches.size(); ++i) {
         if (_batches[i].Range.Count == 0) continue;
         if (!_material) _material = Assets::Load<Material>("Materials/Interface");
-        list.Add({&_mesh, _batches[i].Range, _material.Get(), _batches[i].Picture, {&_blocks[i]}}, transform);
+        list.Add({&_mesh, _batches[i].Range, _material.Get(), _batches[i].Picture}, transform);
     }
 }
 

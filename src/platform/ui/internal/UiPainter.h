@@ -3,7 +3,6 @@
 #include <span>
 
 #include "platform/render/Mesh.h"
-#include "platform/render/PropertyBlock.h"
 
 namespace Corvantis {
 
@@ -12,9 +11,10 @@ class Font;
 class Graphic;
 class Material;
 class Sprite;
+class Texture;
 
 /// Gathers graphics into one mesh. Text, plain colour and the sprites of the atlas share a draw call; only another
-/// texture or another font starts a new one.
+/// texture, or a page of the atlas after another, starts a new one.
 class UiPainter {
 public:
     /// Keeps the memory.
@@ -29,10 +29,12 @@ public:
     // What the shapes that follow are filled with. Without a sprite or texture it is plain colour.
     void UseSprite(Ref<Sprite> sprite);
     void UseTexture(Ref<Texture> texture);
-    /// The glyphs grow by `swell` ems all round.
+    /// For the glyphs that follow, which grow by `swell` ems all round.
     void UseFont(Font& font, float swell);
 
     void Quad(const Rect& rect, const Rect& uv);
+    /// The image of one of the font's glyphs, over the rectangle that it fills.
+    void Glyph(const Rect& rect, uint32_t glyph);
     /// Triangles from the first point to each pair of the others. The points are fractions of the rectangle.
     void Fan(const Rect& rect, std::span<const Vector2> points);
 
@@ -46,7 +48,6 @@ private:
     struct Batch {
         IndexRange Range;
         Texture* Picture = nullptr;
-        Texture* Glyphs = nullptr;
     };
 
     void Use(Source source, Texture* texture, const Rect& uvArea);
@@ -58,8 +59,8 @@ private:
 
     Mesh _mesh;
     std::vector<Batch> _batches;
-    std::vector<PropertyBlock> _blocks;  ///< One for each batch; it never shrinks.
     Ref<Material> _material;
+    Font* _font = nullptr;
 
     Matrix4 _transform{1};
     Color _tint;
