@@ -5,7 +5,8 @@
 namespace Corvantis {
 namespace {
 
-constexpr Vector2Int PageSize{2048, 1024};
+/// The interface of a level, its sprites and the glyphs of its texts, fits on one.
+constexpr Vector2Int PageSize{2048, 1280};
 constexpr int32_t LargestSide = 512;
 /// The edge pixels are repeated this far out, so that no neighbour shows through down to a quarter of the size.
 constexpr int32_t Margin = 4;
