@@ -100,6 +100,18 @@ GraphicsDevice::GraphicsDevice()
     _white.Pixels.Reset({1, 1}, {255, 255, 255, 255});
     _black.Pixels.Reset({1, 1}, {0, 0, 0, 0});
     _readable.HasDepth = false;
+    PrepareMipmaps();
+}
+
+/// A driver may compile a shader the first time it builds mipmaps for a kind of size, each side a power of two or not.
+/// Mesa's software driver took 60 to 70 ms for each, in the frame in which a level first showed the ring under the
+/// creature or its map of pollution. Building them once for a small texture of each kind does that at the start.
+void GraphicsDevice::PrepareMipmaps() {
+    for (const Vector2Int& size : {Vector2Int(8, 8), Vector2Int(6, 6), Vector2Int(8, 6), Vector2Int(6, 8)}) {
+        Texture texture;
+        texture.Pixels.Reset(size, {});
+        Bind(0, texture);
+    }
 }
 
 int32_t GraphicsDevice::Samples(int32_t asked) const {

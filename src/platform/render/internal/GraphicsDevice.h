@@ -35,6 +35,7 @@ private:
     void Bind(uint32_t unit, Texture& texture);
     void Bind(Mesh& mesh);
     void BindInstances(uint32_t first);
+    void PrepareMipmaps();
     void SetParameters(ShaderProgram& program, const Drawable& drawable, const PropertyBlock& globals);
 
     bool _hasHalfFloatTargets;
