@@ -6,6 +6,7 @@
 #include "framework/extensions/CommandLine.h"
 #include "framework/touches/TouchFilter.h"
 #include "gameflow/localization/LocalizationManager.h"
+#include "gameflow/quality/QualityManager.h"
 #include "platform/content/ContentFiles.h"
 #include "platform/core/Service.h"
 #include "platform/input/InputDevices.h"
@@ -44,6 +45,8 @@ void StartGame(Window& window, bool touch) {
     window.Connect();
     Service<InputDevices>().SetTouchSupported(touch);
     Touches::TouchFilter::Install();
+    // The scenes before the first level have no quality manager, and a phone would draw them at the top quality.
+    Quality::QualityManager::ApplyStoredLevel();
     Service<SceneLoader>().LoadNow("Intro");
 }
 

@@ -122,6 +122,21 @@ TEST_F(ServiceTest, QualityIsDetectedOnceAndObjectsFollowIt) {
     EXPECT_EQ(Service<GraphicsQuality>().Index(), 0);
 }
 
+TEST_F(ServiceTest, TheStoredQualityIsInForceBeforeAnySceneHasAManager) {
+    struct Case {
+        const char* Settings;
+        int32_t Index;  ///< From 2.
+    };
+    for (const auto& [settings, index] :
+         {Case{R"({"Quality":2,"DetectedQuality":4})", 1}, Case{R"({"DetectedQuality":4})", 3}, Case{"{}", 2},
+          Case{R"({"DetectedQuality":9})", 2}}) {
+        RestartWith("Settings", settings);
+        Service<GraphicsQuality>().SetIndex(2);
+        Quality::QualityManager::ApplyStoredLevel();
+        EXPECT_EQ(Service<GraphicsQuality>().Index(), index) << settings;
+    }
+}
+
 TEST_F(ServiceTest, ThresholdsSwitchComponentsAndHiddenRenderersByQualityAndFrameRate) {
     RestartWith("Settings", R"({"Quality":3})");
     LoadScene(R"({ "Name": "Quality", "Components": [{ "Type": "QualityManager" }] },

@@ -67,6 +67,12 @@ void QualityManager::UpdateCurrentLevel(Level specified) {
     if (specified == Level::Auto && !IsDefinite(detected)) AutoDetectQuality();
 }
 
+void QualityManager::ApplyStoredLevel() {
+    const Level specified = SpecifiedLevel();
+    const Level level = specified == Level::Auto ? DetectedLevel() : specified;
+    if (IsDefinite(level)) SetQuality(level);
+}
+
 void QualityManager::SetQuality(Level level) {
     if (level == Level::Unknown || level == Level::Auto) return;
     Service<GraphicsQuality>().SetIndex(static_cast<int32_t>(Clamp(level, Level::VeryLow, Level::VeryHigh)) - 1);

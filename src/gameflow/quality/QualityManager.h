@@ -39,6 +39,10 @@ public:
     Level CurrentLevel() const { return _currentLevel; }
 
     void UpdateCurrentLevel(Level specified);
+    /// Puts the level that the settings give in force without a manager, for the scenes before the first level, which
+    /// have none: the chosen one, or the detected one with Auto. With Auto and nothing detected yet the quality stays
+    /// where it is, which is where a detection measures.
+    static void ApplyStoredLevel();
     static void SetQuality(Level level);
     void AutoDetectQuality() { StartRoutine(AutoDetectQualityRoutine()); }
     Level GetAutoLevelForFramerate(float fps) const;
