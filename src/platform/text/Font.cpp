@@ -6,7 +6,6 @@
 #include <hb.h>
 
 #include "platform/core/Log.h"
-#include "platform/render/Texture.h"
 #include "platform/text/DistanceField.h"
 
 namespace Corvantis {
@@ -122,14 +121,9 @@ void Font::Shape(std::string_view text, std::vector<ShapedGlyph>& glyphs) {
     }
 }
 
-Texture& Font::Atlas() {
-    if (!_atlas) {
-        _atlas = std::make_unique<Texture>();
-        _atlas->Mipmaps = false;
-        _atlas->Pixels.Reset(AtlasSize);
-        _atlas->Apply();
-    }
-    return *_atlas;
+const PixelBuffer& Font::Atlas() {
+    if (_atlas.Data().empty()) _atlas.Reset(AtlasSize);
+    return _atlas;
 }
 
 const GlyphImage& Font::ImageOf(uint32_t glyph) {
@@ -151,13 +145,12 @@ GlyphImage Font::Render(uint32_t glyph) {
         Log::Warning("{0}: there is no room left for glyph {1}", AssetName(), glyph);
         return {};
     }
-    Texture& atlas = Atlas();
+    Atlas();
     for (int32_t y = 0; y < field.Size.y; ++y) {
         for (int32_t x = 0; x < field.Size.x; ++x) {
-            atlas.Pixels.At(corner->x + x, corner->y + y).r = field.Pixels[y * field.Size.x + x];
+            _atlas.At(corner->x + x, corner->y + y).r = field.Pixels[y * field.Size.x + x];
         }
     }
-    atlas.ApplyRows(corner->y, field.Size.y);
     return {field.Area, {Vector2(*corner) / Vector2(AtlasSize), Vector2(field.Size) / Vector2(AtlasSize)}};
 }
 

@@ -7,11 +7,10 @@
 
 #include "platform/content/Asset.h"
 #include "platform/math/Geometry.h"
+#include "platform/render/PixelBuffer.h"
 #include "platform/text/ShelfPacker.h"
 
 namespace Corvantis {
-
-class Texture;
 
 /// In ems.
 struct FontMetrics {
@@ -53,7 +52,8 @@ public:
     const std::unordered_map<uint32_t, GlyphImage>& Images() const { return _images; }
     /// Makes the image of each glyph of the text that has none yet, so that showing the text later makes none.
     void Prepare(std::string_view text);
-    Texture& Atlas();
+    /// The distance fields of the glyphs drawn so far, in red, where the `Uv` of their images say.
+    const PixelBuffer& Atlas();
 
 private:
     struct Face;
@@ -64,7 +64,7 @@ private:
     FontMetrics _metrics;
     std::unordered_map<uint32_t, GlyphImage> _images;
     ShelfPacker _packer;
-    std::unique_ptr<Texture> _atlas;
+    PixelBuffer _atlas;  ///< Empty until a glyph is drawn.
 };
 
 }

@@ -39,15 +39,15 @@ TEST_F(LocalizationTest, ALanguageShowsItsTermsAndNumbersWithoutMakingAGlyph) {
     UserSettings().SetLanguageId("Maori");
     EXPECT_EQ(Localizations::Get("Shore"), "Ākau\nāēīōū");
     Font& font = *Assets::Load<Font>(Font::DefaultName);
-    const std::vector<Color32> prepared(font.Atlas().Pixels.Data().begin(), font.Atlas().Pixels.Data().end());
+    const std::vector<Color32> prepared(font.Atlas().Data().begin(), font.Atlas().Data().end());
     std::vector<ShapedGlyph> glyphs;
     font.Shape(Localizations::GetUpper("Shore") + " 12:07", glyphs);
     for (const ShapedGlyph& glyph : glyphs) font.ImageOf(glyph.Id);
-    EXPECT_TRUE(std::ranges::equal(font.Atlas().Pixels.Data(), prepared));
+    EXPECT_TRUE(std::ranges::equal(font.Atlas().Data(), prepared));
 
     font.Shape("Z", glyphs);
     font.ImageOf(glyphs[0].Id);
-    EXPECT_FALSE(std::ranges::equal(font.Atlas().Pixels.Data(), prepared));
+    EXPECT_FALSE(std::ranges::equal(font.Atlas().Data(), prepared));
 }
 
 TEST_F(LocalizationTest, ABadFormatWarnsAndStaysAsItIs) {

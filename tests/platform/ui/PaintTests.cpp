@@ -108,7 +108,7 @@ TEST_F(BatchTest, AGlyphBringsEveryGlyphOfItsFontIntoThePageWithItsFieldAsAlpha)
         const Vector2 texel = (uv.Min + uv.Size / 2.0f) * Vector2(pixels.Size());
         return pixels.At(FloorToInt(texel.x), FloorToInt(texel.y));
     };
-    const Color32 field = middle(font.Atlas().Pixels, font.ImageOf(glyphs[1].Id).Uv);
+    const Color32 field = middle(font.Atlas(), font.ImageOf(glyphs[1].Id).Uv);
     EXPECT_EQ(middle(b.Page->Pixels, b.Uv), (Color32{255, 255, 255, field.r}));
 
     font.Shape("Z", glyphs);

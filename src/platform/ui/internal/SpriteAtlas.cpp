@@ -29,7 +29,7 @@ const SpriteAtlas::Entry& SpriteAtlas::Find(Font& font, uint32_t glyph) {
     font.ImageOf(glyph);
     // Every glyph that the font has drawn comes along: most are drawn while a scene loads, for the texts that it may
     // show, and a page goes to the driver once for all that join it in a frame.
-    const PixelBuffer& fields = font.Atlas().Pixels;
+    const PixelBuffer& fields = font.Atlas();
     const auto texels = [&](Vector2 share) {
         return Vector2Int(RoundToInt(share.x * fields.Size().x), RoundToInt(share.y * fields.Size().y));
     };
