@@ -16,6 +16,7 @@ int32_t Painter::SamplesFor(int32_t asked) const {
 }
 
 void Painter::Connect() {
+    const IgnoredLeaks ofTheDriver;  // The device starts by building mipmaps.
     _device = std::make_unique<GraphicsDevice>();
 }
 
